@@ -48,8 +48,8 @@ struct Shape {
 }  // namespace
 
 TEST(NewGame, LaysValidLayoutsForEveryShape) {
-  for (const Shape shape : {Shape{6, 6, 20}, Shape{16, 16, 20}, Shape{6, 16, 10}, Shape{10, 10, 10},
-                            Shape{16, 6, 1}}) {
+  for (const Shape shape :
+       {Shape{6, 6, 20}, Shape{16, 16, 20}, Shape{6, 16, 10}, Shape{10, 10, 10}, Shape{16, 6, 1}}) {
     for (uint32_t seed = 0; seed < 200; ++seed) {
       SCOPED_TRACE(testing::Message() << shape.rows << "x" << shape.cols << " seed " << seed);
       Game game;

@@ -41,14 +41,15 @@ int32_t CountMinedNeighbours(const Game& game, int32_t row, int32_t col) {
 void CountNeighbours(Game& game) {
   for (int32_t row = 1; row <= game.RowCount; ++row)
     for (int32_t col = 1; col <= game.ColCount; ++col)
-      if (game.Field[row][col] != MineCode) game.Field[row][col] = CountMinedNeighbours(game, row, col);
+      if (game.Field[row][col] != MineCode)
+        game.Field[row][col] = CountMinedNeighbours(game, row, col);
 }
 
 }  // namespace
 
 void ClockRandom::SeedFromClock() {
-  const auto ticks = static_cast<uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto ticks =
+      static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
   std::seed_seq seed{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
   engine_.seed(seed);
 }

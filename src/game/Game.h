@@ -9,7 +9,8 @@
 namespace zorvik {
 
 inline constexpr int32_t GridSize = 18;  // rows and columns of Field, indices 0 to 17
-inline constexpr int32_t RingCode = -3;  // cells round the board, so that no move needs a bounds test
+inline constexpr int32_t RingCode =
+    -3;  // cells round the board, so that no move needs a bounds test
 inline constexpr int32_t MineCode = 9;
 inline constexpr int32_t OpenedAdd = 100;  // added to a code when its cell is opened
 inline constexpr int32_t FlagAdd = 200;    // added to a code while its cell carries a flag
@@ -56,7 +57,8 @@ class ClockRandom : public RandomSource {
 };
 
 // Sets the board size and mine count, rewrites the ring of -3 round the new board and lays out a
-// first game. The values are within MinSide..MaxSide and MinMines..MaxMines (the fields clamp them).
+// first game. The values are within MinSide..MaxSide and MinMines..MaxMines (the fields clamp
+// them).
 void SetUpBoard(Game& game, int32_t rows, int32_t cols, int32_t mines, RandomSource& random);
 
 // Lays out a new game on the current board: clears the playing cells, reseeds the generator, lays
