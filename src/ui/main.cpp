@@ -1,15 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "Forms.h"
+#include "Unit3.h"
 
 int main() {
-  // Placeholder until the windows exist.
+  // The program takes no command line: Qt is handed the program's name alone, so that options
+  // such as -style or -reverse change nothing.
   int argc = 1;
   char name[] = "zorvik";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Зорвик"));
-  window.resize(401, 401);
-  window.show();
-  return app.exec();
+  CreateForms();
+  Form3->show();
+  const int result = QApplication::exec();
+  DestroyForms();
+  return result;
 }

@@ -1,0 +1,24 @@
+#include "Beep.h"
+
+#include <QApplication>
+
+namespace zorvik {
+namespace {
+
+std::function<void()>& Handler() {
+  static std::function<void()> handler;
+  return handler;
+}
+
+}  // namespace
+
+void ErrorBeep() {
+  if (Handler())
+    Handler()();
+  else
+    QApplication::beep();
+}
+
+void SetBeepHandler(std::function<void()> handler) { Handler() = std::move(handler); }
+
+}  // namespace zorvik

@@ -1,0 +1,114 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "Geometry.h"
+#include "Painter.h"
+#include "QtCanvas.h"
+#include "SpinEdit.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+TForm1* Form1 = nullptr;
+
+using namespace zorvik;
+
+// The client area. It shows the form's surface; a paint that the platform asks for (first
+// showing, resizing, uncovering) repaints the board from the model first, while the handlers'
+// own direct drawing is only copied to the screen.
+class BoardView final : public QWidget {
+ public:
+  explicit BoardView(TForm1& form) : QWidget(&form), form_(form) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  void showNow(const QRect& changed) {
+    copyOnly_ = true;
+    repaint(changed);
+    copyOnly_ = false;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!copyOnly_) form_.FormPaint();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), form_.surface_, event->rect());
+  }
+
+ private:
+  TForm1& form_;
+  bool copyOnly_ = false;
+};
+
+TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
+  setWindowTitle(QStringLiteral("Зорвик"));
+  setCentralWidget(board_);
+  MainMenu1->setNativeMenuBar(false);
+  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+  N2 = N1->addAction(QStringLiteral("Новая игра"), this, &TForm1::N2Click);
+  N7 = N1->addAction(QStringLiteral("Настройка"), this, &TForm1::N7Click);
+  N3 = N1->addSeparator();
+  N4 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
+  N5 = MainMenu1->addMenu(QStringLiteral("Справка"));
+  N6 = N5->addAction(QStringLiteral("О программе"), this, &TForm1::N6Click);
+}
+
+QWidget* TForm1::board() const { return board_; }
+
+void TForm1::FormCreate() {
+  SetUpBoard(game_, Form3->SpinEdit2->Value(), Form3->SpinEdit1->Value(), Form3->SpinEdit3->Value(),
+             random_);
+  setClientSize(BoardPixels(game_.ColCount), BoardPixels(game_.RowCount));
+}
+
+void TForm1::setClientSize(int width, int height) {
+  resize(width, height + MainMenu1->sizeHint().height());
+  board_->resize(width, height);
+}
+
+QImage& TForm1::surfaceForDrawing() {
+  // At least the board, even while the window is hidden and has not laid out its client area.
+  const QSize size =
+      board_->size().expandedTo({BoardPixels(game_.ColCount), BoardPixels(game_.RowCount)});
+  if (surface_.size() != size) {
+    surface_ = QImage(size, QImage::Format_RGB32);
+    surface_.fill(palette().color(QPalette::Window));
+  }
+  return surface_;
+}
+
+template <class Draw>
+void TForm1::drawNow(const QRect& changed, Draw draw) {
+  QtCanvas canvas(surfaceForDrawing(), font());
+  draw(canvas);
+  board_->showNow(changed);
+}
+
+void TForm1::FormPaint() {
+  QtCanvas canvas(surfaceForDrawing(), font());
+  DrawBoard(canvas, game_, game_.GameState);
+}
+
+void TForm1::N2Click() {
+  NewGame(game_, random_);
+  drawNow(board_->rect(), [this](Canvas& canvas) { DrawBoard(canvas, game_, game_.GameState); });
+}
+
+void TForm1::N4Click() { QCoreApplication::exit(0); }
+
+void TForm1::N6Click() { AboutBox->exec(); }
+
+void TForm1::N7Click() {
+  Form3->show();
+  hide();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Closing the game window ends the program: hidden, it would leave the program running with no
+  // window to reach it by.
+  event->accept();
+  QCoreApplication::exit(0);
+}

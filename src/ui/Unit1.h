@@ -1,0 +1,64 @@
+// The game window: the board, its menu and the one game model of the program.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include "Game.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zorvik {
+class Canvas;
+}
+
+class BoardView;
+
+class TForm1 final : public QMainWindow {
+ public:
+  TForm1();
+
+  // Sets up the board from the settings window's fields, lays out a game and sizes the client
+  // area to the board.
+  void FormCreate();
+  // Repaints the whole board from the model onto the window's surface.
+  void FormPaint();
+  void N2Click();  // "Новая игра"
+  void N4Click();  // "Выход"
+  void N6Click();  // "О программе"
+  void N7Click();  // "Настройка"
+
+  QMenuBar* MainMenu1;
+  QMenu* N1;
+  QAction* N2;
+  QAction* N7;
+  QAction* N3;
+  QAction* N4;
+  QMenu* N5;
+  QAction* N6;
+
+  zorvik::Game& game() { return game_; }
+  // The window's pixels below the menu bar; the board lies at its top-left corner.
+  const QImage& surface() const { return surface_; }
+  QWidget* board() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class BoardView;
+  QImage& surfaceForDrawing();
+  // Runs `draw` on a canvas over the surface and shows the surface's `changed` part at once.
+  template <class Draw>
+  void drawNow(const QRect& changed, Draw draw);
+  void setClientSize(int width, int height);
+
+  zorvik::Game game_;
+  zorvik::ClockRandom random_;
+  QImage surface_;
+  BoardView* board_;
+};
+
+extern TForm1* Form1;

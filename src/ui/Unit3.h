@@ -1,0 +1,29 @@
+// The settings window, the application's main window: the board size and the mine count.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class TSpinEdit;
+
+class TForm3 final : public QWidget {
+ public:
+  TForm3();
+
+  void BitBtn1Click();
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  TSpinEdit* SpinEdit1;  // cells across
+  TSpinEdit* SpinEdit2;  // cells down
+  QPushButton* BitBtn1;
+  TSpinEdit* SpinEdit3;  // mines
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+extern TForm3* Form3;
