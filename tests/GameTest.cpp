@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Game.h"
-#include "TestRandom.h"
+#include "TestGames.h"
 
 using namespace zorvik;
 

@@ -3,9 +3,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "Geometry.h"
+#include "Moves.h"
 #include "Painter.h"
 #include "QtCanvas.h"
 #include "SpinEdit.h"
@@ -32,6 +35,10 @@ class BoardView final : public QWidget {
   }
 
  protected:
+  void mousePressEvent(QMouseEvent* event) override { pass(event); }
+  // The second press of a double click comes as a double-click event; it is a press all the same.
+  void mouseDoubleClickEvent(QMouseEvent* event) override { pass(event); }
+
   void paintEvent(QPaintEvent* event) override {
     if (!copyOnly_) form_.FormPaint();
     QPainter painter(this);
@@ -39,6 +46,11 @@ class BoardView final : public QWidget {
   }
 
  private:
+  void pass(QMouseEvent* event) {
+    const QPointF at = event->position();
+    form_.FormMouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
+  }
+
   TForm1& form_;
   bool copyOnly_ = false;
 };
@@ -90,6 +102,58 @@ void TForm1::drawNow(const QRect& changed, Draw draw) {
 void TForm1::FormPaint() {
   QtCanvas canvas(surfaceForDrawing(), font());
   DrawBoard(canvas, game_, game_.GameState);
+}
+
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Other;
+  }
+}
+
+QRect RectOf(CellPos cell) {
+  const CellRect r = CellRectOf(cell.Row, cell.Col);
+  return QRect(QPoint(r.x1, r.y1), QPoint(r.x2 - 1, r.y2 - 1));
+}
+
+}  // namespace
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  const Move move = PressBoard(game_, ButtonOf(Button), X, Y);
+  switch (move.paint) {
+    case Move::Paint::Nothing:
+      break;
+    case Move::Paint::Opened: {
+      QRect changed;
+      for (const CellPos cell : move.opened) changed |= RectOf(cell);
+      drawNow(changed, [&](Canvas& canvas) {
+        for (const CellPos cell : move.opened)
+          DrawCell(canvas, cell.Row, cell.Col, game_.Field[cell.Row][cell.Col], ModePlay);
+      });
+      break;
+    }
+    case Move::Paint::Board:
+      drawNow(board_->rect(), [this](Canvas& canvas) { DrawBoard(canvas, game_, ModeReveal); });
+      break;
+    case Move::Paint::Cell:
+      drawNow(RectOf(move.cell), [&](Canvas& canvas) {
+        DrawCell(canvas, move.cell.Row, move.cell.Col, game_.Field[move.cell.Row][move.cell.Col],
+                 game_.GameState);
+      });
+      break;
+    case Move::Paint::ClearedFlag:
+      drawNow(RectOf(move.cell),
+              [&](Canvas& canvas) { DrawClearedFlag(canvas, move.cell.Row, move.cell.Col); });
+      break;
+  }
 }
 
 void TForm1::N2Click() {

@@ -25,6 +25,8 @@ class TForm1 final : public QMainWindow {
   void FormCreate();
   // Repaints the whole board from the model onto the window's surface.
   void FormPaint();
+  // A mouse press in the client area: the player's move.
+  void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void N2Click();  // "Новая игра"
   void N4Click();  // "Выход"
   void N6Click();  // "О программе"

@@ -1,11 +1,11 @@
-// Generators for tests: one whose clock seeding is a no-op, so a seed reproduces a layout, and one
-// that plays back a script and records what it was asked.
+// Games for tests: generators whose layouts can be reproduced, and boards laid out by hand.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "Game.h"
+#include "Geometry.h"
 
 class SeededRandom : public zorvik::ClockRandom {
  public:
@@ -32,3 +32,19 @@ class ScriptedRandom : public zorvik::RandomSource {
   std::vector<int32_t> script_;
   size_t next_ = 0;
 };
+
+// A board with its mines where the caller says, laid out by the real new-game code.
+inline zorvik::Game LaidOut(int32_t rows, int32_t cols, const std::vector<zorvik::CellPos>& mines) {
+  std::vector<int32_t> script;
+  for (const zorvik::CellPos& mine : mines) {
+    script.push_back(mine.Row - 1);
+    script.push_back(mine.Col - 1);
+  }
+  ScriptedRandom random(script);
+  zorvik::Game game;
+  zorvik::SetUpBoard(game, rows, cols, static_cast<int32_t>(mines.size()), random);
+  return game;
+}
+
+// The client pixel in the middle of a cell.
+inline int32_t MiddleOf(int32_t index) { return (index - 1) * zorvik::CellSize + 20; }

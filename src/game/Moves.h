@@ -1,0 +1,38 @@
+// The player's presses on the board: opening (with the flood of an empty region), flags, loss
+// and win. The model only changes; it says what changed, and the window paints that.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Game.h"
+#include "Geometry.h"
+
+namespace zorvik {
+
+enum class MouseButton { Left, Right, Middle, Other };
+
+struct Move {
+  enum class Paint {
+    Nothing,      // the press changed nothing on the board
+    Opened,       // paint `opened` in play mode, in that order
+    Board,        // the game ended: paint the whole board revealed
+    Cell,         // a flag went on: paint `cell` in the mode of the game's state
+    ClearedFlag,  // a flag came off: paint `cell`'s rectangle red
+  };
+  Paint paint = Paint::Nothing;
+  CellPos cell{0, 0};
+  std::vector<CellPos> opened;
+};
+
+// Opens the cell and, from an empty cell, its neighbours, appending each cell to `opened` the
+// moment it opens. The ring's -3 stops the flood at the board's edge and flags stop it inside.
+void OpenCell(Game& game, int32_t Row, int32_t Col, std::vector<CellPos>& opened);
+
+// A press at client pixel (X, Y). A finished game ignores it; a fresh game starts on any press.
+// A press that lands outside the playing cells changes nothing else: a right press on the ring
+// would otherwise leave an invisible flag there that no new game clears and that keeps the game
+// from being won.
+Move PressBoard(Game& game, MouseButton button, int32_t X, int32_t Y);
+
+}  // namespace zorvik
