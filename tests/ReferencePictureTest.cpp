@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "Geometry.h"
+#include "Looks.h"
 #include "Painter.h"
 #include "QtCanvas.h"
 
@@ -124,7 +125,7 @@ Rendering Render(const Picture& picture) {
   QImage image(BoardPixels(picture.game.ColCount), BoardPixels(picture.game.RowCount),
                QImage::Format_RGB32);
   image.fill(picture.background);
-  QtCanvas qtCanvas(image, QApplication::font());
+  QtCanvas qtCanvas(image, WindowFont());
   FilterCanvas canvas(qtCanvas, picture);
   DrawBoard(canvas, picture.game, picture.mode);
   if (picture.red) DrawClearedFlag(canvas, picture.red->Row, picture.red->Col);

@@ -15,7 +15,7 @@ install_missing() {
 }
 
 # What building the game needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-freefont-ttf)
 # What the tests need on top.
 TEST_PACKAGES=(googletest libgtest-dev)
 

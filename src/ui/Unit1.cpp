@@ -1,13 +1,14 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
 
 #include "Geometry.h"
+#include "Looks.h"
 #include "Moves.h"
 #include "Painter.h"
 #include "QtCanvas.h"
@@ -57,8 +58,11 @@ class BoardView final : public QWidget {
 
 TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
   setWindowTitle(QStringLiteral("Зорвик"));
+  ApplyWindowLooks(*this);
+  move(194, 108);
   setCentralWidget(board_);
   MainMenu1->setNativeMenuBar(false);
+  MainMenu1->setFont(QApplication::font());  // menus keep the system's menu font
   N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   N2 = N1->addAction(QStringLiteral("Новая игра"), this, &TForm1::N2Click);
   N7 = N1->addAction(QStringLiteral("Настройка"), this, &TForm1::N7Click);

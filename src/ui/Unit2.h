@@ -3,16 +3,28 @@
 
 #include <QDialog>
 
+class QFrame;
+class QLabel;
 class QPushButton;
 
 class TAboutBox final : public QDialog {
  public:
   TAboutBox();
 
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* ProductName;
+  QLabel* Version;
+  QLabel* Author;
+  QLabel* Town;
   QPushButton* OKButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool placed_ = false;
 };
 
 extern TAboutBox* AboutBox;

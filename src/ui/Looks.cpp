@@ -1,0 +1,58 @@
+#include "Looks.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace zorvik {
+namespace {
+
+#include "art/check.xpm"
+#include "art/zorvik.xpm"
+
+// The greyed form of a glyph: every opaque pixel in one grey, as disabled glyphs are drawn.
+QPixmap Greyed(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) image.setPixel(x, y, qRgb(128, 128, 128));
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+QFont WindowFont(int pixelHeight) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans")});
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+QFont LabelFont(int pixelHeight, bool underline) {
+  QFont font = WindowFont(pixelHeight);
+  font.setBold(true);
+  font.setItalic(true);
+  font.setUnderline(underline);
+  return font;
+}
+
+void ApplyWindowLooks(QWidget& window) {
+  window.setFont(WindowFont());
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  window.setPalette(palette);
+  window.setWindowIcon(ProgramIcon());
+}
+
+QPixmap ProgramPicture() { return QPixmap(zorvik_xpm); }
+
+QIcon ProgramIcon() { return QIcon(ProgramPicture()); }
+
+QIcon CheckMarkIcon() {
+  const QPixmap glyph(check_xpm);
+  QIcon icon(glyph);
+  icon.addPixmap(Greyed(glyph), QIcon::Disabled);
+  return icon;
+}
+
+}  // namespace zorvik
