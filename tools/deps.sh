@@ -14,15 +14,20 @@ install_missing() {
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the game needs.
+# What building and running the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-freefont-ttf)
 # What the tests need on top.
 TEST_PACKAGES=(googletest libgtest-dev)
+# What the fuzz targets need on top.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
-# Configures (once) and builds the tree in build/.
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export LSAN_OPTIONS="suppressions=$TOP/tools/lsan.supp"
+
+# Configures (once) and builds the tree in $TOP/$1, with the CMake options that follow.
 build_tree() {
-  local top
-  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  [ -f "$top/build/CMakeCache.txt" ] || cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build "$top/build" --parallel "$(nproc)"
+  local dir="$TOP/$1"
+  shift
+  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
 }
