@@ -17,7 +17,7 @@ install_missing() {
 # What building and running the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-freefont-ttf)
 # What the tests need on top.
-TEST_PACKAGES=(googletest libgtest-dev)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -1,6 +1,7 @@
 #include "Looks.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
@@ -21,9 +22,17 @@ QPixmap Greyed(const QPixmap& pixmap) {
 
 }  // namespace
 
+// Looked up once: asking Qt for a family the system lacks sends it through fontconfig's whole
+// fallback search for every font made.
+const QString& WindowFamily() {
+  static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                    ? QStringLiteral("MS Sans Serif")
+                                    : QStringLiteral("FreeSans");
+  return family;
+}
+
 QFont WindowFont(int pixelHeight) {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("FreeSans")});
+  QFont font(WindowFamily());
   font.setPixelSize(pixelHeight);
   return font;
 }
@@ -44,9 +53,15 @@ void ApplyWindowLooks(QWidget& window) {
   window.setWindowIcon(ProgramIcon());
 }
 
-QPixmap ProgramPicture() { return QPixmap(zorvik_xpm); }
+QPixmap ProgramPicture() {
+  static const QPixmap picture(zorvik_xpm);  // every window shows it; read once
+  return picture;
+}
 
-QIcon ProgramIcon() { return QIcon(ProgramPicture()); }
+QIcon ProgramIcon() {
+  static const QIcon icon(ProgramPicture());
+  return icon;
+}
 
 QIcon CheckMarkIcon() {
   const QPixmap glyph(check_xpm);

@@ -1,9 +1,13 @@
 // The canvas over a 32-bit QImage (the game window's surface). Pixels are set by hand after the
-// classic Windows rules (see GdiRaster.h); only text goes through QPainter.
+// classic Windows rules (see GdiRaster.h), which is also what makes a whole-board repaint cheap;
+// only text goes through QPainter, once for each distinct text, and is then copied.
 #pragma once
 
 #include <QFont>
 #include <QImage>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -11,7 +15,8 @@ namespace zorvik {
 
 class QtCanvas final : public Canvas {
  public:
-  // `image` is Format_RGB32 and outlives the canvas; `font` gives the face, the canvas the size.
+  // `image` is Format_RGB32 and outlives the canvas; it may be given a new size between calls.
+  // `font` gives the face; the canvas sets the size.
   QtCanvas(QImage& image, const QFont& font);
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -25,11 +30,27 @@ class QtCanvas final : public Canvas {
   void DrawLine(Point from, Point to) override;
 
  private:
-  void FillRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Color color);
-  void Outline(std::span<const Point> points, bool closed);
+  struct Span {
+    int32_t y, x0, x1;
+  };
+  // A pie relative to its box's corner: the painter draws the same one again and again.
+  struct PieShape {
+    std::array<int32_t, 6> key{};  // box size and both rays, relative to the corner
+    std::vector<Point> arc;
+    Point centre{};
+    std::vector<Span> fill;
+  };
+  using TextKey = std::tuple<QString, int, QRgb, QRgb>;  // text, pixel size, ink, background
+
+  void clippedRectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  const PieShape& pieShape(const std::array<int32_t, 6>& key);
+  const QImage& textImage(const QString& text);
+  void outline(std::span<const Point> points, bool closed);
 
   QImage& image_;
   QFont font_;
+  PieShape pie_;
+  std::map<TextKey, QImage> texts_;
 };
 
 }  // namespace zorvik

@@ -70,7 +70,10 @@ TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
   N4 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
   N5 = MainMenu1->addMenu(QStringLiteral("Справка"));
   N6 = N5->addAction(QStringLiteral("О программе"), this, &TForm1::N6Click);
+  canvas_ = std::make_unique<QtCanvas>(surface_, font());
 }
+
+TForm1::~TForm1() = default;
 
 QWidget* TForm1::board() const { return board_; }
 
@@ -85,7 +88,7 @@ void TForm1::setClientSize(int width, int height) {
   board_->resize(width, height);
 }
 
-QImage& TForm1::surfaceForDrawing() {
+QtCanvas& TForm1::canvas() {
   // At least the board, even while the window is hidden and has not laid out its client area.
   const QSize size =
       board_->size().expandedTo({BoardPixels(game_.ColCount), BoardPixels(game_.RowCount)});
@@ -93,20 +96,16 @@ QImage& TForm1::surfaceForDrawing() {
     surface_ = QImage(size, QImage::Format_RGB32);
     surface_.fill(palette().color(QPalette::Window));
   }
-  return surface_;
+  return *canvas_;
 }
 
 template <class Draw>
 void TForm1::drawNow(const QRect& changed, Draw draw) {
-  QtCanvas canvas(surfaceForDrawing(), font());
-  draw(canvas);
+  draw(canvas());
   board_->showNow(changed);
 }
 
-void TForm1::FormPaint() {
-  QtCanvas canvas(surfaceForDrawing(), font());
-  DrawBoard(canvas, game_, game_.GameState);
-}
+void TForm1::FormPaint() { DrawBoard(canvas(), game_, game_.GameState); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <memory>
 
 #include "Game.h"
 
@@ -12,13 +13,15 @@ class QMenuBar;
 
 namespace zorvik {
 class Canvas;
-}
+class QtCanvas;
+}  // namespace zorvik
 
 class BoardView;
 
 class TForm1 final : public QMainWindow {
  public:
   TForm1();
+  ~TForm1() override;
 
   // Sets up the board from the settings window's fields, lays out a game and sizes the client
   // area to the board.
@@ -51,7 +54,7 @@ class TForm1 final : public QMainWindow {
 
  private:
   friend class BoardView;
-  QImage& surfaceForDrawing();
+  zorvik::QtCanvas& canvas();
   // Runs `draw` on a canvas over the surface and shows the surface's `changed` part at once.
   template <class Draw>
   void drawNow(const QRect& changed, Draw draw);
@@ -60,6 +63,8 @@ class TForm1 final : public QMainWindow {
   zorvik::Game game_;
   zorvik::ClockRandom random_;
   QImage surface_;
+  // The window's canvas: what its drawing sets stays set, and it keeps what it has worked out.
+  std::unique_ptr<zorvik::QtCanvas> canvas_;
   BoardView* board_;
 };
 

@@ -10,6 +10,8 @@ int main() {
   char name[] = "zorvik";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
+  // A steady text cursor: a blinking one would wake the program twice a second while it waits.
+  QApplication::setCursorFlashTime(0);
   CreateForms();
   Form3->show();
   const int result = QApplication::exec();

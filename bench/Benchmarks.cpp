@@ -1,0 +1,142 @@
+// Speed of the model, the painter on the real Qt canvas, and a whole press on the game window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "Forms.h"
+#include "Game.h"
+#include "Geometry.h"
+#include "Looks.h"
+#include "Moves.h"
+#include "Painter.h"
+#include "QtCanvas.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+using namespace zorvik;
+
+namespace {
+
+// A board with no mine at all: the largest flood there is.
+Game EmptyBoard(int32_t side) {
+  Game game;
+  game.RowCount = game.ColCount = side;
+  for (int32_t row = 0; row <= side + 1; ++row)
+    for (int32_t col = 0; col <= side + 1; ++col)
+      game.Field[row][col] = row == 0 || col == 0 || row > side || col > side ? RingCode : 0;
+  game.GameState = StatePlaying;
+  return game;
+}
+
+void BM_NewGame(benchmark::State& state) {
+  Game game;
+  ClockRandom random;
+  SetUpBoard(game, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(0)),
+             static_cast<int32_t>(state.range(1)), random);
+  for (auto _ : state) {
+    NewGame(game, random);
+    benchmark::DoNotOptimize(game.Field);
+  }
+}
+BENCHMARK(BM_NewGame)->Args({6, 20})->Args({16, 20});
+
+void BM_OpenCellFlood(benchmark::State& state) {
+  const Game empty = EmptyBoard(16);
+  std::vector<CellPos> opened;
+  opened.reserve(256);
+  for (auto _ : state) {
+    Game game = empty;
+    opened.clear();
+    OpenCell(game, 1, 1, opened);
+    benchmark::DoNotOptimize(opened.data());
+  }
+}
+BENCHMARK(BM_OpenCellFlood);
+
+void BM_FloodWithPainting(benchmark::State& state) {
+  const Game empty = EmptyBoard(16);
+  QImage image(BoardPixels(16), BoardPixels(16), QImage::Format_RGB32);
+  QtCanvas canvas(image, WindowFont());
+  std::vector<CellPos> opened;
+  opened.reserve(256);
+  for (auto _ : state) {
+    Game game = empty;
+    opened.clear();
+    OpenCell(game, 1, 1, opened);
+    for (const CellPos cell : opened)
+      DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], ModePlay);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_FloodWithPainting);
+
+// Every cell with a flag and a mine, revealed: the most drawing a repaint can do.
+void BM_DrawBoardWorstCase(benchmark::State& state) {
+  Game game = EmptyBoard(16);
+  for (int32_t row = 1; row <= 16; ++row)
+    for (int32_t col = 1; col <= 16; ++col) game.Field[row][col] = 209;
+  QImage image(BoardPixels(16), BoardPixels(16), QImage::Format_RGB32);
+  QtCanvas canvas(image, WindowFont());
+  for (auto _ : state) {
+    DrawBoard(canvas, game, ModeReveal);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_DrawBoardWorstCase)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawCell(benchmark::State& state) {
+  QImage image(BoardPixels(1), BoardPixels(1), QImage::Format_RGB32);
+  QtCanvas canvas(image, WindowFont());
+  const auto code = static_cast<int32_t>(state.range(0));
+  const auto mode = static_cast<int32_t>(state.range(1));
+  for (auto _ : state) {
+    DrawCell(canvas, 1, 1, code, mode);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+// Covered, hidden mine shown, opened empty, a digit, the opened mine, a flag, a flag on a mine.
+BENCHMARK(BM_DrawCell)
+    ->Args({5, ModeCovered})
+    ->Args({9, ModeReveal})
+    ->Args({100, ModePlay})
+    ->Args({105, ModePlay})
+    ->Args({109, ModeReveal})
+    ->Args({200, ModePlay})
+    ->Args({209, ModeReveal});
+
+// From the mouse event to the surface changed, for the largest flood, on the real game window.
+void BM_PressLargestFlood(benchmark::State& state) {
+  Form3->SpinEdit1->setText("16");
+  Form3->SpinEdit2->setText("16");
+  Form3->BitBtn1Click();
+  QApplication::processEvents();
+  const Game empty = EmptyBoard(16);
+  const QPointF at(20, 20);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->game() = empty;
+    state.ResumeTiming();
+    QMouseEvent press(QEvent::MouseButtonPress, at, Form1->board()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form1->board(), &press);
+    benchmark::DoNotOptimize(Form1->surface().constBits());
+  }
+}
+BENCHMARK(BM_PressLargestFlood)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  CreateForms();
+  Form3->show();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  DestroyForms();
+  return 0;
+}
