@@ -123,7 +123,9 @@ class LooksTest : public QObject {
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(TextOf(control), text);
     const QFont font = control->font();
-    QCOMPARE(font.families().value(0), QString("MS Sans Serif"));
+    const QString family =
+        QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "FreeSans";
+    QCOMPARE(font.families(), QStringList{family});
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), styled);
     QCOMPARE(font.italic(), styled);
@@ -142,6 +144,7 @@ class LooksTest : public QObject {
   void substituteFaceWhereTheDesignedOneIsMissing() {
     if (QFontDatabase::hasFamily("MS Sans Serif")) QSKIP("the designed face is installed");
     QCOMPARE(QFontInfo(WindowFont()).family(), QString("FreeSans"));
+    QCOMPARE(QFontInfo(LabelFont(32, true)).family(), QString("FreeSans"));
     QCOMPARE(Form1->font().families(), WindowFont().families());  // the board's digits too
   }
 
