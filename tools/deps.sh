@@ -17,7 +17,8 @@ install_missing() {
 # What building and running the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-freefont-ttf)
 # What the tests need on top.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -3,9 +3,10 @@
 #include "Forms.h"
 #include "Unit3.h"
 
-int main() {
+int main(int, char**) {
   // The program takes no command line: Qt is handed the program's name alone, so that options
-  // such as -style or -reverse change nothing.
+  // such as -style or -reverse change nothing. (The parameters are there for the Windows entry
+  // point, which passes them on.)
   int argc = 1;
   char name[] = "zorvik";
   char* argv[] = {name, nullptr};
