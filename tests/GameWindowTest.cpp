@@ -8,6 +8,7 @@
 #include "TestGames.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "WindowFixture.h"
 
 #include <QPushButton>
 
@@ -60,20 +61,13 @@ class GameWindowTest : public QObject {
 
  private slots:
   void init() {
-    SetBeepHandler([] {});
-    CreateForms();
-    Form3->show();
-    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QVERIFY(OpenGameWindow());
     // Mines at (2,3) and (9,9) of the 10 by 10 board, drawn afresh.
     Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
     Form1->board()->repaint();
     QCOMPARE(BoardPart(), FreshBoard());
   }
-  void cleanup() {
-    DestroyForms();
-    SetBeepHandler({});
-  }
+  void cleanup() { CloseWindows(); }
 
   void firstPressOnAMineLosesAndShowsEveryMine() {
     Press(Qt::RightButton, CellPos{9, 9});

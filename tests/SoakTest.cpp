@@ -16,6 +16,7 @@
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "WindowFixture.h"
 
 using namespace zorvik;
 
@@ -115,7 +116,7 @@ class Soak {
     QTest::mousePress(Form1->board(), button, {}, at);
     QTest::mouseRelease(Form1->board(), button, {}, at);
     const Game& after = game();
-    std::string error = invariants::CheckPress(before, after, ModelButton(button), at.x(), at.y()) +
+    std::string error = invariants::CheckPress(before, after, ButtonOf(button), at.x(), at.y()) +
                         invariants::CheckGame(after);
     noteRepaints(before, after, button);
     const CellPos cell = MapPress(at.x(), at.y());
@@ -125,19 +126,6 @@ class Soak {
         error += "the pressed cell shows wrong; ";
     }
     return error;
-  }
-
-  static MouseButton ModelButton(Qt::MouseButton button) {
-    switch (button) {
-      case Qt::LeftButton:
-        return MouseButton::Left;
-      case Qt::RightButton:
-        return MouseButton::Right;
-      case Qt::MiddleButton:
-        return MouseButton::Middle;
-      default:
-        return MouseButton::Other;
-    }
   }
 
   // Which cells now show a cleared flag's red square: the press's own, until a cell is painted
@@ -204,17 +192,8 @@ class SoakTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    SetBeepHandler([] {});
-    CreateForms();
-    Form3->show();
-    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-  }
-  void cleanup() {
-    DestroyForms();
-    SetBeepHandler({});
-  }
+  void init() { QVERIFY(OpenGameWindow()); }
+  void cleanup() { CloseWindows(); }
 
   void hundredThousandPressesKeepTheGameSound() {
     Soak soak(20261222);

@@ -107,9 +107,7 @@ void TForm1::drawNow(const QRect& changed, Draw draw) {
 
 void TForm1::FormPaint() { DrawBoard(canvas(), game_, game_.GameState); }
 
-namespace {
-
-MouseButton ButtonOf(Qt::MouseButton button) {
+MouseButton zorvik::ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
       return MouseButton::Left;
@@ -121,6 +119,8 @@ MouseButton ButtonOf(Qt::MouseButton button) {
       return MouseButton::Other;
   }
 }
+
+namespace {
 
 QRect RectOf(CellPos cell) {
   const CellRect r = CellRectOf(cell.Row, cell.Col);

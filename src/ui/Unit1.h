@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Game.h"
+#include "Moves.h"
 
 class QAction;
 class QMenu;
@@ -14,6 +15,9 @@ class QMenuBar;
 namespace zorvik {
 class Canvas;
 class QtCanvas;
+
+// The model's name for a Qt mouse button.
+MouseButton ButtonOf(Qt::MouseButton button);
 }  // namespace zorvik
 
 class BoardView;
