@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace zorvik {
@@ -20,8 +22,6 @@ QPixmap Greyed(const QPixmap& pixmap) {
   return QPixmap::fromImage(image);
 }
 
-}  // namespace
-
 // Looked up once: asking Qt for a family the system lacks sends it through fontconfig's whole
 // fallback search for every font made.
 const QString& WindowFamily() {
@@ -30,6 +30,30 @@ const QString& WindowFamily() {
                                     : QStringLiteral("FreeSans");
   return family;
 }
+
+class GameStyle final : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+      return QProxyStyle::standardIcon(icon, option, widget);
+    QPixmap arrow(8, 8);
+    arrow.fill(Qt::transparent);
+    QPainter painter(&arrow);
+    painter.setPen(QApplication::palette().color(QPalette::ButtonText));
+    const bool across = icon == SP_ToolBarHorizontalExtensionButton;
+    for (int i = 0; i < 4; ++i) {  // two chevrons, pointing right (across) or down
+      const QLine stroke = across ? QLine(i, i, i, 7 - i) : QLine(i, i, 7 - i, i);
+      painter.drawLine(stroke);
+      painter.drawLine(stroke.translated(across ? 4 : 0, across ? 0 : 4));
+    }
+    return QIcon(arrow);
+  }
+};
+
+}  // namespace
+
+void UseGameStyle() { QApplication::setStyle(new GameStyle); }
 
 QFont WindowFont(int pixelHeight) {
   QFont font(WindowFamily());

@@ -17,6 +17,11 @@ QFont LabelFont(int pixelHeight, bool underline);
 // The window font on the button-face background, and the program's icon.
 void ApplyWindowLooks(QWidget& window);
 
+// Installs the application's style: the platform's own, less the one picture a menu bar loads at
+// start (the arrow shown when its items do not fit), whose loading pulls in every image-format
+// plugin to read one small picture. The game draws that arrow itself.
+void UseGameStyle();
+
 QPixmap ProgramPicture();  // 32 by 32 in 16 colours, transparent round the art
 QIcon ProgramIcon();
 QIcon CheckMarkIcon();  // 18 by 18, with a greyed form for the disabled state

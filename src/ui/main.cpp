@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Forms.h"
+#include "Looks.h"
 #include "Unit3.h"
 
 int main(int, char**) {
@@ -13,6 +14,7 @@ int main(int, char**) {
   QApplication app(argc, argv);
   // A steady text cursor: a blinking one would wake the program twice a second while it waits.
   QApplication::setCursorFlashTime(0);
+  zorvik::UseGameStyle();
   CreateForms();
   Form3->show();
   const int result = QApplication::exec();
