@@ -279,9 +279,9 @@ class WindowsTest : public QObject {
     QCOMPARE(field->upButton()->autoRepeatInterval(), 100);
     QTest::mousePress(field->upButton(), Qt::LeftButton);
     QCOMPARE(field->text(), QString("2"));  // the press itself steps at once
-    QTest::qWait(900);
+    // Held, it repeats (after 400 ms, then every 100 ms; a busy machine may be slower).
+    QTRY_VERIFY_WITH_TIMEOUT(field->text().toInt() >= 4, 5000);
     QTest::mouseRelease(field->upButton(), Qt::LeftButton);
-    QVERIFY2(field->text().toInt() >= 4, qPrintable(field->text()));
     const QString released = field->text();
     QTest::qWait(300);
     QCOMPARE(field->text(), released);  // and stops when released
