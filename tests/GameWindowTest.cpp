@@ -16,20 +16,6 @@ using namespace zorvik;
 
 namespace {
 
-QImage BoardPart() {
-  const Game& game = Form1->game();
-  return Form1->surface().copy(0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
-}
-
-// The board as a whole-board repaint from the model draws it.
-QImage FreshBoard() {
-  const Game& game = Form1->game();
-  QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);
-  QtCanvas canvas(image, Form1->font());
-  DrawBoard(canvas, game, game.GameState);
-  return image;
-}
-
 // A pixel near the cell's top-left corner, clear of digits and glyphs.
 QRgb PixelInside(CellPos cell) {
   return BoardPart().pixel((cell.Col - 1) * CellSize + 3, (cell.Row - 1) * CellSize + 3);

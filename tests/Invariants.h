@@ -105,22 +105,22 @@ inline std::string CheckPress(const Game& before, const Game& after, zorvik::Mou
   return error.str();
 }
 
+// A game just laid out: fresh, no flags, and sound.
+inline std::string CheckFreshStart(const Game& game) {
+  const bool fresh = game.GameState == 0 && game.FlagCount == 0 && game.MinesFlagged == 0;
+  return (fresh ? "" : "a new layout kept the counters or the state; ") + CheckGame(game);
+}
+
 // A new game on the same board.
 inline std::string CheckNewGame(const Game& before, const Game& after) {
-  std::ostringstream error;
-  if (!SameOutside(before, after, IsPlaying)) error << "a new game changed a cell off the board; ";
-  if (after.GameState != 0 || after.FlagCount != 0 || after.MinesFlagged != 0)
-    error << "a new game kept the counters or the state; ";
-  return error.str() + CheckGame(after);
+  const bool kept = SameOutside(before, after, IsPlaying);
+  return (kept ? "" : "a new game changed a cell off the board; ") + CheckFreshStart(after);
 }
 
 // New settings: only the new board and its ring are written.
 inline std::string CheckSettings(const Game& before, const Game& after) {
-  std::ostringstream error;
-  if (!SameOutside(after, before, InsideRing)) error << "a cell beyond the new ring changed; ";
-  if (after.GameState != 0 || after.FlagCount != 0 || after.MinesFlagged != 0)
-    error << "new settings kept the counters or the state; ";
-  return error.str() + CheckGame(after);
+  const bool kept = SameOutside(after, before, InsideRing);
+  return (kept ? "" : "a cell beyond the new ring changed; ") + CheckFreshStart(after);
 }
 
 }  // namespace invariants

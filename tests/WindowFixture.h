@@ -7,8 +7,28 @@
 
 #include "Beep.h"
 #include "Forms.h"
+#include "Geometry.h"
+#include "Painter.h"
+#include "QtCanvas.h"
 #include "Unit1.h"
 #include "Unit3.h"
+
+// The board's part of the game window's surface.
+inline QImage BoardPart() {
+  const zorvik::Game& game = Form1->game();
+  return Form1->surface().copy(0, 0, zorvik::BoardPixels(game.ColCount),
+                               zorvik::BoardPixels(game.RowCount));
+}
+
+// The board as a whole-board repaint from the model draws it.
+inline QImage FreshBoard() {
+  const zorvik::Game& game = Form1->game();
+  QImage image(zorvik::BoardPixels(game.ColCount), zorvik::BoardPixels(game.RowCount),
+               QImage::Format_RGB32);
+  zorvik::QtCanvas canvas(image, Form1->font());
+  zorvik::DrawBoard(canvas, game, game.GameState);
+  return image;
+}
 
 [[nodiscard]] inline bool OpenGameWindow() {
   zorvik::SetBeepHandler([] {});

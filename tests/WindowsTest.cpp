@@ -19,6 +19,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "WindowFixture.h"
 
 using namespace zorvik;
 
@@ -30,19 +31,6 @@ int ExitCodeAfter(std::function<void()> action) {
   QTimer::singleShot(0, action);
   QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
   return QCoreApplication::exec();
-}
-
-// The board as a whole-board repaint from the model draws it.
-QImage FreshBoard(const Game& game, const QFont& font) {
-  QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);
-  QtCanvas canvas(image, font);
-  DrawBoard(canvas, game, game.GameState);
-  return image;
-}
-
-QImage BoardPart(const TForm1& form) {
-  const Game& game = const_cast<TForm1&>(form).game();
-  return form.surface().copy(0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
 }
 
 void ShowSettings() {
@@ -95,7 +83,7 @@ class WindowsTest : public QObject {
     QCOMPARE(Form1->game().ColCount, 16);
     QCOMPARE(Form1->game().RowCount, 6);
     QCOMPARE(Form1->game().GameState, StateFresh);
-    QCOMPARE(BoardPart(*Form1), FreshBoard(Form1->game(), Form1->font()));
+    QCOMPARE(BoardPart(), FreshBoard());
   }
 
   void settingsAndOkAgainStartANewGameOfTheSameSize() {
@@ -328,7 +316,7 @@ class WindowsTest : public QObject {
     Form1->game().GameState = StateOver;
     Form1->N2->trigger();
     QCOMPARE(Form1->game().GameState, StateFresh);
-    QCOMPARE(BoardPart(*Form1), FreshBoard(Form1->game(), Form1->font()));
+    QCOMPARE(BoardPart(), FreshBoard());
   }
 
   void aPlatformRepaintRebuildsTheBoardFromTheModel() {
@@ -337,9 +325,9 @@ class WindowsTest : public QObject {
     Game& game = Form1->game();
     game.GameState = StatePlaying;
     game.Field[1][1] = OpenedAdd;  // changed behind the picture's back
-    QVERIFY(BoardPart(*Form1) != FreshBoard(game, Form1->font()));
+    QVERIFY(BoardPart() != FreshBoard());
     Form1->board()->update();
-    QTRY_COMPARE(BoardPart(*Form1), FreshBoard(game, Form1->font()));
+    QTRY_COMPARE(BoardPart(), FreshBoard());
   }
 
   void exitEndsTheEventLoop() {

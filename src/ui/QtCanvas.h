@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <array>
 #include <map>
 #include <tuple>
 #include <vector>
