@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -76,6 +78,12 @@ class LooksTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The looks the program installs at start; the menus' fonts the platform gave are kept.
+  void initTestCase() {
+    platformMenuBarFont_ = QApplication::font("QMenuBar");
+    platformMenuFont_ = QApplication::font("QMenu");
+    UseGameLooks();
+  }
   void init() { CreateForms(); }
   void cleanup() { DestroyForms(); }
 
@@ -145,6 +153,16 @@ class LooksTest : public QObject {
     QCOMPARE(QFontInfo(WindowFont()).family(), QString("FreeSans"));
     QCOMPARE(QFontInfo(LabelFont(32, true)).family(), QString("FreeSans"));
     QCOMPARE(Form1->font().families(), WindowFont().families());  // the board's digits too
+  }
+
+  void menusInThePlatformsFontsEverythingElseInTheWindowFont() {
+    QCOMPARE(Form1->MainMenu1->font(), platformMenuBarFont_);
+    for (QMenu* menu : {Form1->N1, Form1->N5}) {
+      menu->ensurePolished();  // as it is when it opens
+      QCOMPARE(menu->font(), platformMenuFont_);
+    }
+    QCOMPARE(QApplication::font().families(), WindowFont().families());
+    QCOMPARE(QApplication::font().pixelSize(), 11);
   }
 
   void windowsAsDesigned() {
@@ -242,6 +260,10 @@ class LooksTest : public QObject {
     QVERIFY(
         HasColour(about, AboutBox->ProgramIcon->geometry().translated(panel), QColor(255, 0, 0)));
   }
+
+ private:
+  QFont platformMenuBarFont_;
+  QFont platformMenuFont_;
 };
 
 QTEST_MAIN(LooksTest)

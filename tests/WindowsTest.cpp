@@ -80,6 +80,7 @@ class WindowsTest : public QObject {
     QVERIFY(Form1->isVisible());
     QVERIFY(!Form3->isVisible());
     QCOMPARE(Form1->board()->size(), QSize(641, 241));
+    QCOMPARE(Form1->size(), QSize(641, 241 + Form1->MainMenu1->height()));
     QCOMPARE(Form1->game().ColCount, 16);
     QCOMPARE(Form1->game().RowCount, 6);
     QCOMPARE(Form1->game().GameState, StateFresh);

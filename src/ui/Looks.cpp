@@ -53,7 +53,16 @@ class GameStyle final : public QProxyStyle {
 
 }  // namespace
 
-void UseGameStyle() { QApplication::setStyle(new GameStyle); }
+void UseGameLooks() {
+  QApplication::setStyle(new GameStyle);
+  // Every control starts in the window font, so that the platform's default face is not loaded
+  // for the fields only to be replaced; the menus keep the platform's menu fonts.
+  const QFont menuBar = QApplication::font("QMenuBar");
+  const QFont menu = QApplication::font("QMenu");
+  QApplication::setFont(WindowFont());
+  QApplication::setFont(menuBar, "QMenuBar");
+  QApplication::setFont(menu, "QMenu");
+}
 
 QFont WindowFont(int pixelHeight) {
   QFont font(WindowFamily());

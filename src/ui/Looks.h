@@ -17,10 +17,11 @@ QFont LabelFont(int pixelHeight, bool underline);
 // The window font on the button-face background, and the program's icon.
 void ApplyWindowLooks(QWidget& window);
 
-// Installs the application's style: the platform's own, less the one picture a menu bar loads at
-// start (the arrow shown when its items do not fit), whose loading pulls in every image-format
-// plugin to read one small picture. The game draws that arrow itself.
-void UseGameStyle();
+// Installs the application's style and font. The style is the platform's own, less the one
+// picture a menu bar loads at start (the arrow shown when its items do not fit), whose loading
+// pulls in every image-format plugin to read one small picture; the game draws that arrow itself.
+// The font is the window font, except in the menus, which keep the platform's.
+void UseGameLooks();
 
 QPixmap ProgramPicture();  // 32 by 32 in 16 colours, transparent round the art
 QIcon ProgramIcon();

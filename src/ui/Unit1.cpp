@@ -62,7 +62,7 @@ TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
   move(194, 108);
   setCentralWidget(board_);
   MainMenu1->setNativeMenuBar(false);
-  MainMenu1->setFont(QApplication::font());  // menus keep the system's menu font
+  MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
   N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
   N2 = N1->addAction(QStringLiteral("Новая игра"), this, &TForm1::N2Click);
   N7 = N1->addAction(QStringLiteral("Настройка"), this, &TForm1::N7Click);
@@ -84,8 +84,20 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::setClientSize(int width, int height) {
-  resize(width, height + MainMenu1->sizeHint().height());
-  board_->resize(width, height);
+  clientSize_ = QSize(width, height);
+  board_->resize(clientSize_);
+  if (isVisible()) fitClientSize();
+}
+
+void TForm1::fitClientSize() {
+  resize(clientSize_.width(), clientSize_.height() + MainMenu1->sizeHint().height());
+}
+
+void TForm1::setVisible(bool visible) {
+  // The window is fitted as it is shown: the menu bar's height needs the menu font, which need
+  // not be loaded at start-up for a window that stays hidden.
+  if (visible && !isVisible()) fitClientSize();
+  QMainWindow::setVisible(visible);
 }
 
 QtCanvas& TForm1::canvas() {

@@ -52,6 +52,7 @@ class TForm1 final : public QMainWindow {
   // The window's pixels below the menu bar; the board lies at its top-left corner.
   const QImage& surface() const { return surface_; }
   QWidget* board() const;
+  void setVisible(bool visible) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,10 +63,13 @@ class TForm1 final : public QMainWindow {
   // Runs `draw` on a canvas over the surface and shows the surface's `changed` part at once.
   template <class Draw>
   void drawNow(const QRect& changed, Draw draw);
+  // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(int width, int height);
+  void fitClientSize();
 
   zorvik::Game game_;
   zorvik::ClockRandom random_;
+  QSize clientSize_;
   QImage surface_;
   // The window's canvas: what its drawing sets stays set, and it keeps what it has worked out.
   std::unique_ptr<zorvik::QtCanvas> canvas_;

@@ -14,7 +14,7 @@ int main(int, char**) {
   QApplication app(argc, argv);
   // A steady text cursor: a blinking one would wake the program twice a second while it waits.
   QApplication::setCursorFlashTime(0);
-  zorvik::UseGameStyle();
+  zorvik::UseGameLooks();
   CreateForms();
   Form3->show();
   const int result = QApplication::exec();
