@@ -8,11 +8,17 @@
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
  *                                             the left, by default); print the milliseconds until
  *                                             the pixel at (X+3, Y+3) changes
+ *
+ * Launch and click look at the pixels only when the X server reports that the window was drawn
+ * on (the DAMAGE extension), so that the watching does not load the server while the program
+ * under test needs it.
  */
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,31 +31,31 @@ static double now_ms(void) {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-static int ignore_errors(Display *d, XErrorEvent *e) {
+static int ignore_errors(Display* d, XErrorEvent* e) {
   (void)d;
   (void)e;
   return 0;
 }
 
 /* Whether the window's UTF-8 title (_NET_WM_NAME) is `title`. */
-static int titled(Display *d, Window w, const char *title) {
+static int titled(Display* d, Window w, const char* title) {
   Atom type;
   int format;
   unsigned long n, after;
-  unsigned char *name = NULL;
+  unsigned char* name = NULL;
   const Atom property = XInternAtom(d, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
   if (XGetWindowProperty(d, w, property, 0, 256, False, utf8, &type, &format, &n, &after, &name) !=
           Success ||
       !name)
     return 0;
-  const int same = strcmp((const char *)name, title) == 0;
+  const int same = strcmp((const char*)name, title) == 0;
   XFree(name);
   return same;
 }
 
 /* The viewable window titled `title`, searched depth first below `w`. */
-static Window find(Display *d, Window w, const char *title) {
+static Window find(Display* d, Window w, const char* title) {
   XWindowAttributes a;
   if (titled(d, w, title) && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) return w;
   Window root, parent, *children = NULL;
@@ -62,10 +68,10 @@ static Window find(Display *d, Window w, const char *title) {
   return found;
 }
 
-static int shows(Display *d, Window w, unsigned long rgb) {
+static int shows(Display* d, Window w, unsigned long rgb) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, w, &a)) return 0;
-  XImage *image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
   if (!image) return 0;
   int found = 0;
   for (int y = 0; y < a.height && !found; ++y)
@@ -74,8 +80,8 @@ static int shows(Display *d, Window w, unsigned long rgb) {
   return found;
 }
 
-static unsigned long pixel(Display *d, Window w, int x, int y) {
-  XImage *image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+static unsigned long pixel(Display* d, Window w, int x, int y) {
+  XImage* image = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
   if (!image) return ~0ul;
   unsigned long p = XGetPixel(image, 0, 0) & 0xffffff;
   XDestroyImage(image);
@@ -83,7 +89,7 @@ static unsigned long pixel(Display *d, Window w, int x, int y) {
 }
 
 /* Waits (10 s at most) until `title` is viewable and shows `rgb`; the ms since `start`. */
-static double wait_for(Display *d, const char *title, unsigned long rgb, double start) {
+static double wait_for(Display* d, const char* title, unsigned long rgb, double start) {
   while (now_ms() - start < 10000) {
     Window w = find(d, DefaultRootWindow(d), title);
     if (w && shows(d, w, rgb)) return now_ms() - start;
@@ -92,23 +98,97 @@ static double wait_for(Display *d, const char *title, unsigned long rgb, double 
   return -1;
 }
 
-int main(int argc, char **argv) {
-  Display *d = XOpenDisplay(NULL);
+/* The next event, waiting until `deadline` (ms) at most; 0 when the time is up. */
+static int next_event(Display* d, XEvent* event, double deadline) {
+  while (!XPending(d)) {
+    const double left = deadline - now_ms();
+    if (left <= 0) return 0;
+    struct pollfd fd = {ConnectionNumber(d), POLLIN, 0};
+    poll(&fd, 1, (int)left + 1);
+  }
+  XNextEvent(d, event);
+  return 1;
+}
+
+static int viewable(Display* d, Window w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+/* Starts the command and waits (10 s at most) until a window titled `title` is viewable and
+ * shows `rgb`; the ms since just before the start. Every window the program creates on the root
+ * is watched for drawing from its creation, before the window manager takes it into a frame. */
+static double launch(Display* d, const char* title, unsigned long rgb, char** command, int damage) {
+  const Window root = DefaultRootWindow(d);
+  XSelectInput(d, root, SubstructureNotifyMask);
+  XSync(d, False);
+  const double start = now_ms();
+  pid_t pid = fork();
+  if (pid == 0) {
+    execvp(command[0], command);
+    _exit(127);
+  }
+  printf("%d\n", (int)pid);
+  fflush(stdout);
+  XEvent event;
+  while (next_event(d, &event, start + 10000)) {
+    Window w = 0;
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+      XSelectInput(d, event.xcreatewindow.window, StructureNotifyMask | PropertyChangeMask);
+      XDamageCreate(d, event.xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (event.type == damage + XDamageNotify) {
+      const XDamageNotifyEvent* notify = (const XDamageNotifyEvent*)&event;
+      XDamageSubtract(d, notify->damage, None, None);
+      w = notify->drawable;
+    } else if (event.type == MapNotify || event.type == PropertyNotify) {
+      w = event.type == MapNotify ? event.xmap.window : event.xproperty.window;
+    }
+    if (w && titled(d, w, title) && viewable(d, w) && shows(d, w, rgb)) return now_ms() - start;
+  }
+  return -1;
+}
+
+/* Clicks (x, y) of `w` and waits (5 s at most) for the pixel at (x+3, y+3) to change; the ms
+ * from the click. */
+static double click(Display* d, Window w, int x, int y, unsigned int button, int damage) {
+  Window child;
+  int rx, ry;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(d, -1, rx, ry, 0);
+  XSync(d, False);
+  usleep(50000);
+  const Damage watch = XDamageCreate(d, w, XDamageReportNonEmpty);
+  XSync(d, False);
+  XEvent event;
+  while (XPending(d)) XNextEvent(d, &event); /* what the motion drew */
+  XDamageSubtract(d, watch, None, None);
+  const unsigned long before = pixel(d, w, x + 3, y + 3);
+  const double start = now_ms();
+  XTestFakeButtonEvent(d, button, True, 0);
+  XTestFakeButtonEvent(d, button, False, 0);
+  XFlush(d);
+  while (next_event(d, &event, start + 5000)) {
+    if (event.type != damage + XDamageNotify) continue;
+    XDamageSubtract(d, watch, None, None);
+    if (pixel(d, w, x + 3, y + 3) != before) return now_ms() - start;
+  }
+  return -1;
+}
+
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
   if (!d) {
     fprintf(stderr, "xprobe: no display\n");
     return 2;
   }
   XSetErrorHandler(ignore_errors);
+  int damage, damage_error;
+  if (!XDamageQueryExtension(d, &damage, &damage_error)) {
+    fprintf(stderr, "xprobe: the display has no DAMAGE extension\n");
+    return 2;
+  }
   if (argc >= 5 && strcmp(argv[1], "launch") == 0) {
-    const unsigned long rgb = strtoul(argv[3], NULL, 16);
-    const double start = now_ms();
-    pid_t pid = fork();
-    if (pid == 0) {
-      execvp(argv[4], argv + 4);
-      _exit(127);
-    }
-    printf("%d\n", (int)pid);
-    printf("%.1f\n", wait_for(d, argv[2], rgb, start));
+    printf("%.1f\n", launch(d, argv[2], strtoul(argv[3], NULL, 16), argv + 4, damage));
     return 0;
   }
   if (argc == 4 && strcmp(argv[1], "wait") == 0) {
@@ -119,25 +199,7 @@ int main(int argc, char **argv) {
     const unsigned int button = argc == 6 ? (unsigned int)atoi(argv[5]) : 1;
     Window w = find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
-    const int x = atoi(argv[3]), y = atoi(argv[4]);
-    Window child;
-    int rx, ry;
-    XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
-    XTestFakeMotionEvent(d, -1, rx, ry, 0);
-    XSync(d, False);
-    usleep(50000);
-    const unsigned long before = pixel(d, w, x + 3, y + 3);
-    const double start = now_ms();
-    XTestFakeButtonEvent(d, button, True, 0);
-    XTestFakeButtonEvent(d, button, False, 0);
-    XFlush(d);
-    while (now_ms() - start < 5000) {
-      if (pixel(d, w, x + 3, y + 3) != before) {
-        printf("%.2f\n", now_ms() - start);
-        return 0;
-      }
-    }
-    printf("-1\n");
+    printf("%.2f\n", click(d, w, atoi(argv[3]), atoi(argv[4]), button, damage));
     return 0;
   }
   fprintf(stderr, "usage: see the comment at the top of xprobe.c\n");
