@@ -15,7 +15,7 @@ install_missing() {
 }
 
 # What building and running the game needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev fonts-freefont-ttf)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf)
 # What the tests need on top.
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)

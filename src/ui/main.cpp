@@ -1,10 +1,12 @@
 #include <QApplication>
 
+#include "FontConfiguration.h"
 #include "Forms.h"
 #include "Looks.h"
 #include "Unit3.h"
 
 int main(int, char**) {
+  zorvik::LoadFontConfiguration();
   // The program takes no command line: Qt is handed the program's name alone, so that options
   // such as -style or -reverse change nothing. (The parameters are there for the Windows entry
   // point, which passes them on.)
