@@ -42,30 +42,40 @@ void BM_NewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGame)->Args({6, 20})->Args({16, 20});
 
+// The largest flood there is, from the top-left cell of an empty 16 by 16 board, run afresh.
+class LargestFlood {
+ public:
+  LargestFlood() { opened_.reserve(256); }
+  const Game& Run() {
+    game_ = empty_;
+    opened_.clear();
+    OpenCell(game_, 1, 1, opened_);
+    return game_;
+  }
+  const std::vector<CellPos>& opened() const { return opened_; }
+
+ private:
+  const Game empty_ = EmptyBoard(16);
+  Game game_;
+  std::vector<CellPos> opened_;
+};
+
 void BM_OpenCellFlood(benchmark::State& state) {
-  const Game empty = EmptyBoard(16);
-  std::vector<CellPos> opened;
-  opened.reserve(256);
+  LargestFlood flood;
   for (auto _ : state) {
-    Game game = empty;
-    opened.clear();
-    OpenCell(game, 1, 1, opened);
-    benchmark::DoNotOptimize(opened.data());
+    flood.Run();
+    benchmark::DoNotOptimize(flood.opened().data());
   }
 }
 BENCHMARK(BM_OpenCellFlood);
 
 void BM_FloodWithPainting(benchmark::State& state) {
-  const Game empty = EmptyBoard(16);
+  LargestFlood flood;
   QImage image(BoardPixels(16), BoardPixels(16), QImage::Format_RGB32);
   QtCanvas canvas(image, WindowFont());
-  std::vector<CellPos> opened;
-  opened.reserve(256);
   for (auto _ : state) {
-    Game game = empty;
-    opened.clear();
-    OpenCell(game, 1, 1, opened);
-    for (const CellPos cell : opened)
+    const Game& game = flood.Run();
+    for (const CellPos cell : flood.opened())
       DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], ModePlay);
     benchmark::DoNotOptimize(image.constBits());
   }
