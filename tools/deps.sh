@@ -17,7 +17,8 @@ install_missing() {
 # What building and running the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf)
 # What the tests need on top.
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+# (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program.)
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -25,10 +26,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LSAN_OPTIONS="suppressions=$TOP/tools/lsan.supp"
 
-# Configures (once) and builds the tree in $TOP/$1, with the CMake options that follow.
+# Configures and builds the tree in $TOP/$1, with the CMake options that follow. Configuring every
+# time is quick on a configured tree, takes up the options given, and repairs a configure that
+# failed or was interrupted.
 build_tree() {
   local dir="$TOP/$1"
   shift
-  [ -f "$dir/CMakeCache.txt" ] || cmake -S "$TOP" -B "$dir" "$@"
+  cmake -S "$TOP" -B "$dir" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
 }
