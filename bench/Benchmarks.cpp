@@ -42,29 +42,26 @@ void BM_NewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGame)->Args({6, 20})->Args({16, 20});
 
-// The largest flood there is, from the top-left cell of an empty 16 by 16 board, run afresh.
+// The largest flood there is, a left press on the top-left cell of an empty 16 by 16 board, run
+// afresh.
 class LargestFlood {
  public:
-  LargestFlood() { opened_.reserve(256); }
-  const Game& Run() {
+  Move Run() {
     game_ = empty_;
-    opened_.clear();
-    OpenCell(game_, 1, 1, opened_);
-    return game_;
+    return PressBoard(game_, MouseButton::Left, 20, 20);
   }
-  const std::vector<CellPos>& opened() const { return opened_; }
+  const Game& game() const { return game_; }
 
  private:
   const Game empty_ = EmptyBoard(16);
   Game game_;
-  std::vector<CellPos> opened_;
 };
 
 void BM_OpenCellFlood(benchmark::State& state) {
   LargestFlood flood;
   for (auto _ : state) {
-    flood.Run();
-    benchmark::DoNotOptimize(flood.opened().data());
+    const Move move = flood.Run();
+    benchmark::DoNotOptimize(move.cells.data());
   }
 }
 BENCHMARK(BM_OpenCellFlood);
@@ -74,9 +71,7 @@ void BM_FloodWithPainting(benchmark::State& state) {
   QImage image(BoardPixels(16), BoardPixels(16), QImage::Format_RGB32);
   QtCanvas canvas(image, WindowFont());
   for (auto _ : state) {
-    const Game& game = flood.Run();
-    for (const CellPos cell : flood.opened())
-      DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], ModePlay);
+    PaintMove(canvas, flood.game(), flood.Run());
     benchmark::DoNotOptimize(image.constBits());
   }
 }

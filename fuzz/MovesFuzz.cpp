@@ -37,18 +37,6 @@ void Require(const std::string& error, const char* step) {
   std::abort();
 }
 
-void PaintMove(zorvik::Canvas& canvas, const zorvik::Game& game, const zorvik::Move& move) {
-  using Paint = zorvik::Move::Paint;
-  if (move.paint == Paint::Board) zorvik::DrawBoard(canvas, game, zorvik::ModeReveal);
-  if (move.paint == Paint::ClearedFlag)
-    zorvik::DrawClearedFlag(canvas, move.cell.Row, move.cell.Col);
-  if (move.paint == Paint::Cell)
-    zorvik::DrawCell(canvas, move.cell.Row, move.cell.Col, game.Field[move.cell.Row][move.cell.Col],
-                     game.GameState);
-  for (const zorvik::CellPos cell : move.opened)
-    zorvik::DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], zorvik::ModePlay);
-}
-
 void ChangeSettings(zorvik::Game& game, FuzzedDataProvider& input, InputRandom& random) {
   const zorvik::Game before = game;
   const int32_t rows = input.ConsumeIntegralInRange<int32_t>(zorvik::MinSide, zorvik::MaxSide);
@@ -87,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           far ? input.ConsumeIntegral<int32_t>() : input.ConsumeIntegralInRange<int32_t>(-100, 700);
       const zorvik::Game before = game;
       const zorvik::Move move = zorvik::PressBoard(game, button, x, y);
-      PaintMove(canvas, game, move);
+      zorvik::PaintMove(canvas, game, move);
       Require(invariants::CheckPress(before, game, button, x, y) + invariants::CheckGame(game),
               "a press");
     }

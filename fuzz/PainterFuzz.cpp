@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       zorvik::DrawCell(canvas, row, col, code, mode);
     else
       zorvik::DrawClearedFlag(canvas, row, col);
-    const zorvik::CellRect r = zorvik::CellRectOf(row, col);
+    const zorvik::Rect r = zorvik::CellRect(row, col);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if ((x < r.x1 || x >= r.x2 || y < r.y1 || y >= r.y2) && image.pixel(x, y) != Untouched)
+        if ((x < r.X1 || x >= r.X2 || y < r.Y1 || y >= r.Y2) && image.pixel(x, y) != Untouched)
           std::abort();
   }
   return 0;

@@ -20,7 +20,7 @@ int& Code(Game& game, CellPos cell) { return game.Field[cell.Row][cell.Col]; }
 TEST(Moves, FirstPressMayHitAMine) {
   Game game = LaidOut(6, 6, {{2, 3}, {5, 5}});
   const Move move = Press(game, MouseButton::Left, {2, 3});
-  EXPECT_EQ(move.paint, Move::Paint::Board);
+  EXPECT_EQ(move.kind, Move::Kind::Ended);
   EXPECT_EQ(Code(game, {2, 3}), 109);
   EXPECT_EQ(Code(game, {5, 5}), 9);
   EXPECT_EQ(game.GameState, StateOver);
@@ -29,7 +29,7 @@ TEST(Moves, FirstPressMayHitAMine) {
 TEST(Moves, MiddlePressOnlyStartsTheGame) {
   Game game = LaidOut(6, 6, {{2, 3}});
   const auto before = game.Field;
-  EXPECT_EQ(Press(game, MouseButton::Middle, {1, 1}).paint, Move::Paint::Nothing);
+  EXPECT_EQ(Press(game, MouseButton::Middle, {1, 1}).kind, Move::Kind::Nothing);
   EXPECT_EQ(game.GameState, StatePlaying);
   EXPECT_EQ(game.Field, before);
 }
@@ -37,8 +37,8 @@ TEST(Moves, MiddlePressOnlyStartsTheGame) {
 TEST(Moves, LeftPressOnANumberOpensItAlone) {
   Game game = LaidOut(6, 6, {{2, 3}});
   const Move move = Press(game, MouseButton::Left, {1, 2});
-  EXPECT_EQ(move.paint, Move::Paint::Opened);
-  EXPECT_EQ(move.opened, (std::vector<CellPos>{{1, 2}}));
+  EXPECT_EQ(move.kind, Move::Kind::Opened);
+  EXPECT_EQ(move.cells, (std::vector<CellPos>{{1, 2}}));
   EXPECT_EQ(Code(game, {1, 2}), 101);
   EXPECT_EQ(Code(game, {1, 1}), 0);
 }
@@ -49,8 +49,8 @@ TEST(Moves, EmptyCellOpensItsRegionWithItsRimInFloodOrder) {
   // Left, up, right, down first: the first row opens left to right, the second right to left.
   const std::vector<CellPos> start{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
                                    {2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}};
-  ASSERT_EQ(move.opened.size(), 35u);
-  EXPECT_TRUE(std::equal(start.begin(), start.end(), move.opened.begin()));
+  ASSERT_EQ(move.cells.size(), 35u);
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), move.cells.begin()));
   for (int row = 1; row <= 6; ++row)
     for (int col = 1; col <= 6; ++col)
       EXPECT_EQ(Code(game, {row, col}) >= 100, row != 6 || col != 6) << row << "," << col;
@@ -88,13 +88,13 @@ TEST(Moves, FlagsGoOnAndComeOffLeavingTheCountersAsBefore) {
     if (c.openFirst) Press(game, MouseButton::Left, c.cell);
     ASSERT_EQ(Code(game, c.cell), c.code);
     const Move on = Press(game, MouseButton::Right, c.cell);
-    EXPECT_EQ(on.paint, Move::Paint::Cell);
-    EXPECT_EQ(on.cell, c.cell);
+    EXPECT_EQ(on.kind, Move::Kind::FlagOn);
+    EXPECT_EQ(on.cells, std::vector<CellPos>{c.cell});
     EXPECT_EQ(Code(game, c.cell), c.flagged);
     EXPECT_EQ(game.FlagCount, 1);
     EXPECT_EQ(game.MinesFlagged, c.minesFlagged);
     const Move off = Press(game, MouseButton::Right, c.cell);
-    EXPECT_EQ(off.paint, Move::Paint::ClearedFlag);
+    EXPECT_EQ(off.kind, Move::Kind::FlagOff);
     EXPECT_EQ(Code(game, c.cell), c.code);
     EXPECT_EQ(game.FlagCount, 0);
     EXPECT_EQ(game.MinesFlagged, 0);
@@ -103,20 +103,20 @@ TEST(Moves, FlagsGoOnAndComeOffLeavingTheCountersAsBefore) {
 
 TEST(Moves, WinOnlyWhenAFlagIsPlacedOnExactlyTheMines) {
   Game game = LaidOut(6, 6, {{2, 3}, {5, 5}});
-  EXPECT_EQ(Press(game, MouseButton::Right, {2, 3}).paint, Move::Paint::Cell);
-  EXPECT_EQ(Press(game, MouseButton::Right, {1, 1}).paint, Move::Paint::Cell);
-  EXPECT_EQ(Press(game, MouseButton::Right, {5, 5}).paint, Move::Paint::Cell);  // three flags
-  EXPECT_EQ(Press(game, MouseButton::Right, {1, 1}).paint, Move::Paint::ClearedFlag);
+  EXPECT_EQ(Press(game, MouseButton::Right, {2, 3}).kind, Move::Kind::FlagOn);
+  EXPECT_EQ(Press(game, MouseButton::Right, {1, 1}).kind, Move::Kind::FlagOn);
+  EXPECT_EQ(Press(game, MouseButton::Right, {5, 5}).kind, Move::Kind::FlagOn);  // three flags
+  EXPECT_EQ(Press(game, MouseButton::Right, {1, 1}).kind, Move::Kind::FlagOff);
   EXPECT_EQ(game.GameState, StatePlaying);  // exactly the mines, but no flag was placed
   Press(game, MouseButton::Right, {5, 5});
-  EXPECT_EQ(Press(game, MouseButton::Right, {5, 5}).paint, Move::Paint::Board);
+  EXPECT_EQ(Press(game, MouseButton::Right, {5, 5}).kind, Move::Kind::Ended);
   EXPECT_EQ(game.GameState, StateOver);
 }
 
 TEST(Moves, LeftPressOnAFlagDoesNothing) {
   Game game = LaidOut(6, 6, {{2, 3}, {5, 5}});
   Press(game, MouseButton::Right, {2, 3});
-  EXPECT_EQ(Press(game, MouseButton::Left, {2, 3}).paint, Move::Paint::Nothing);
+  EXPECT_EQ(Press(game, MouseButton::Left, {2, 3}).kind, Move::Kind::Nothing);
   EXPECT_EQ(Code(game, {2, 3}), 209);
   EXPECT_EQ(game.GameState, StatePlaying);
 }
@@ -128,7 +128,7 @@ TEST(Moves, FinishedGameIgnoresPressesUntilANewGame) {
     ASSERT_EQ(game.GameState, StateOver);
     const Game before = game;
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
-      EXPECT_EQ(Press(game, button, {1, 1}).paint, Move::Paint::Nothing);
+      EXPECT_EQ(Press(game, button, {1, 1}).kind, Move::Kind::Nothing);
     EXPECT_EQ(game.Field, before.Field);
     EXPECT_EQ(game.FlagCount, before.FlagCount);
     SeededRandom random(1);
@@ -168,7 +168,7 @@ TEST(Moves, PressesOutsideThePlayingCellsChangeNothing) {
       SCOPED_TRACE(testing::Message() << int(button) << " at " << c.x << "," << c.y);
       Game game = LaidOut(8, 6, {{1, 1}, {8, 6}});
       const Game before = game;
-      EXPECT_EQ(PressBoard(game, button, c.x, c.y).paint, Move::Paint::Nothing);
+      EXPECT_EQ(PressBoard(game, button, c.x, c.y).kind, Move::Kind::Nothing);
       EXPECT_EQ(game.Field, before.Field);
       EXPECT_EQ(game.FlagCount, 0);
       EXPECT_EQ(game.MinesFlagged, 0);

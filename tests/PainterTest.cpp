@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "NullCanvas.h"
 #include "Painter.h"
 
@@ -21,4 +23,75 @@ TEST(Painter, DigitsSetFourteenPointsInBlue) {
   EXPECT_EQ(canvas.FontSize(), 14);
   EXPECT_EQ(canvas.FontColor(), Colors::Blue);
   EXPECT_EQ(canvas.BrushColor(), Colors::White);
+}
+
+namespace {
+
+// Keeps the rectangles drawn, each with its brush, and counts the other drawing calls.
+class RecordingCanvas final : public Canvas {
+ public:
+  struct Filled {
+    Rect rect;
+    Color brush;
+    bool operator==(const Filled&) const = default;
+  };
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    filled.push_back({{x1, y1, x2, y2}, BrushColor()});
+  }
+  void TextOut(int32_t, int32_t, std::string_view) override { ++others; }
+  void Polygon(std::span<const Point>) override { ++others; }
+  void Polyline(std::span<const Point>) override { ++others; }
+  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    ++others;
+  }
+  std::vector<Filled> filled;
+  int others = 0;
+
+ protected:
+  void DrawLine(Point, Point) override { ++others; }
+};
+
+}  // namespace
+
+TEST(PaintMove, DrawsWhatEachKindOfMoveChanged) {
+  // A 2 by 3 board in play: opened cells, a flag, and the rest hidden.
+  Game game;
+  game.RowCount = 2;
+  game.ColCount = 3;
+  game.GameState = StatePlaying;
+  game.Field[1] = {-3, 100, 101, 200, -3};
+  game.Field[2] = {-3, 9, 0, 1, -3};
+  using Filled = std::vector<RecordingCanvas::Filled>;  // cell rectangles in drawing order
+  const auto check = [&game](const char* what, const Move& move, const Filled& filled,
+                             Rect changed) {
+    SCOPED_TRACE(what);
+    RecordingCanvas canvas;
+    PaintMove(canvas, game, move);
+    EXPECT_EQ(canvas.filled, filled);
+    EXPECT_EQ(MoveRect(game, move), changed);
+  };
+  const Color white = Colors::White;
+  check("nothing", {Move::Kind::Nothing, {}}, {}, {});
+  check("opened, in opening order", {Move::Kind::Opened, {{1, 2}, {1, 1}}},
+        {{CellRect(1, 2), white}, {CellRect(1, 1), white}}, {0, 0, 81, 41});
+  check("a flag on, in the state's mode", {Move::Kind::FlagOn, {{1, 3}}}, {{CellRect(1, 3), white}},
+        CellRect(1, 3));
+  check("a flag off: the red square", {Move::Kind::FlagOff, {{2, 2}}},
+        {{CellRect(2, 2), Colors::Red}}, CellRect(2, 2));
+}
+
+TEST(PaintMove, AnEndedGameRepaintsTheWholeBoardRevealed) {
+  Game game;
+  game.RowCount = 2;
+  game.ColCount = 3;
+  game.GameState = StateOver;
+  game.Field[1] = {-3, 109, 0, 0, -3};
+  game.Field[2] = {-3, 9, 0, 0, -3};
+  RecordingCanvas canvas;
+  const Move ended{Move::Kind::Ended, {{1, 1}}};
+  PaintMove(canvas, game, ended);
+  // Six cells, the opened mine twice (white, then red), and both mines drawn.
+  ASSERT_EQ(canvas.filled.size(), 7u + 2 * 3);
+  EXPECT_EQ(canvas.filled[1], (RecordingCanvas::Filled{CellRect(1, 1), Colors::Red}));
+  EXPECT_EQ(MoveRect(game, ended), (Rect{0, 0, 121, 81}));
 }

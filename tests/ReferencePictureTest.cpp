@@ -140,8 +140,8 @@ bool InsideDigitArea(const Game& game, int x, int y) {
   const int col = x / CellSize + 1;
   if (row > game.RowCount || col > game.ColCount) return false;
   const int code = game.Field[row][col];
-  const CellRect r = CellRectOf(row, col);
-  return code > 100 && code < 109 && x >= r.x1 + 4 && y >= r.y1 + 3 && x < r.x2 - 1 && y < r.y2 - 1;
+  const Rect r = CellRect(row, col);
+  return code > 100 && code < 109 && x >= r.X1 + 4 && y >= r.Y1 + 3 && x < r.X2 - 1 && y < r.Y2 - 1;
 }
 
 void SaveMismatch(const Picture& picture, const QImage& ours, const QImage& reference) {

@@ -2,15 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "Game.h"
 #include "Geometry.h"
 
-class SeededRandom : public zorvik::ClockRandom {
+class SeededRandom : public zorvik::RandomSource {
  public:
-  explicit SeededRandom(uint32_t seed) { engine_.seed(seed); }
+  explicit SeededRandom(uint32_t seed) : engine_(seed) {}
   void SeedFromClock() override {}
+  int32_t Below(int32_t bound) override {
+    return std::uniform_int_distribution<int32_t>(0, bound - 1)(engine_);
+  }
+
+ private:
+  std::mt19937 engine_;
 };
 
 class ScriptedRandom : public zorvik::RandomSource {

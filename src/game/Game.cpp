@@ -5,15 +5,6 @@
 namespace zorvik {
 namespace {
 
-struct Offset {
-  int32_t dRow;
-  int32_t dCol;
-};
-
-// up-left, left, down-left, down, down-right, right, up-right, up
-constexpr std::array<Offset, 8> NeighbourOrder{
-    {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
-
 void ClearPlayingCells(Game& game) {
   for (int32_t row = 1; row <= game.RowCount; ++row)
     for (int32_t col = 1; col <= game.ColCount; ++col) game.Field[row][col] = 0;
@@ -33,8 +24,8 @@ void LayMines(Game& game, RandomSource& random) {
 
 int32_t CountMinedNeighbours(const Game& game, int32_t row, int32_t col) {
   int32_t count = 0;
-  for (const Offset& n : NeighbourOrder)
-    if (game.Field[row + n.dRow][col + n.dCol] == MineCode) ++count;
+  for (const CellPos n : Neighbours)
+    if (game.Field[row + n.Row][col + n.Col] == MineCode) ++count;
   return count;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "Geometry.h"
+
 namespace zorvik {
 
 inline constexpr int32_t GridSize = 18;  // rows and columns of Field, indices 0 to 17
@@ -52,9 +54,14 @@ class ClockRandom : public RandomSource {
   void SeedFromClock() override;
   int32_t Below(int32_t bound) override;
 
- protected:
+ private:
   std::mt19937 engine_;
 };
+
+// Rows 1 to RowCount and columns 1 to ColCount; the ring and what lies beyond it are not.
+constexpr bool IsPlayingCell(const Game& game, CellPos cell) {
+  return cell.Row >= 1 && cell.Row <= game.RowCount && cell.Col >= 1 && cell.Col <= game.ColCount;
+}
 
 // Sets the board size and mine count, rewrites the ring of -3 round the new board and lays out a
 // first game. The values are within MinSide..MaxSide and MinMines..MaxMines (the fields clamp

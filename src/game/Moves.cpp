@@ -1,34 +1,18 @@
 #include "Moves.h"
 
-#include <array>
-
 namespace zorvik {
 namespace {
 
-struct Offset {
-  int32_t dRow;
-  int32_t dCol;
-};
-
-// left, up, right, down, up-left, up-right, down-left, down-right
-constexpr std::array<Offset, 8> FloodOrder{
-    {{0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
-
-bool IsPlayingCell(const Game& game, CellPos cell) {
-  return cell.Row >= 1 && cell.Row <= game.RowCount && cell.Col >= 1 && cell.Col <= game.ColCount;
-}
-
 Move OpenAt(Game& game, CellPos cell) {
   int32_t& code = game.Field[cell.Row][cell.Col];
-  Move move;
   if (code == MineCode) {
     code += OpenedAdd;
     game.GameState = StateOver;
-    move.paint = Move::Paint::Board;
-  } else if (code < MineCode) {
-    OpenCell(game, cell.Row, cell.Col, move.opened);
-    move.paint = Move::Paint::Opened;
+    return {Move::Kind::Ended, {cell}};
   }
+  if (code > MineCode) return {};
+  Move move{Move::Kind::Opened, {}};
+  OpenCell(game, cell.Row, cell.Col, move.cells);
   return move;
 }
 
@@ -38,16 +22,16 @@ Move ToggleFlagAt(Game& game, CellPos cell) {
     --game.FlagCount;
     if (code - FlagAdd == MineCode) --game.MinesFlagged;
     code -= FlagAdd;
-    return {Move::Paint::ClearedFlag, cell, {}};
+    return {Move::Kind::FlagOff, {cell}};
   }
   ++game.FlagCount;
   if (code == MineCode) ++game.MinesFlagged;
   code += FlagAdd;
   if (game.MinesFlagged == game.MineCount && game.FlagCount == game.MineCount) {
     game.GameState = StateOver;
-    return {Move::Paint::Board, cell, {}};
+    return {Move::Kind::Ended, {cell}};
   }
-  return {Move::Paint::Cell, cell, {}};
+  return {Move::Kind::FlagOn, {cell}};
 }
 
 }  // namespace
@@ -59,7 +43,7 @@ void OpenCell(Game& game, int32_t Row, int32_t Col, std::vector<CellPos>& opened
     // at most as deep as the board has cells.
     code = OpenedAdd;
     opened.push_back({Row, Col});
-    for (const Offset& n : FloodOrder) OpenCell(game, Row + n.dRow, Col + n.dCol, opened);
+    for (const CellPos n : Neighbours) OpenCell(game, Row + n.Row, Col + n.Col, opened);
   } else if (code < OpenedAdd && code != RingCode) {
     code += OpenedAdd;
     opened.push_back({Row, Col});

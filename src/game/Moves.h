@@ -1,5 +1,5 @@
 // The player's presses on the board: opening (with the flood of an empty region), flags, loss
-// and win. The model only changes; it says what changed, and the window paints that.
+// and win. The model only changes and says what happened; the painter shows it.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,16 @@ namespace zorvik {
 enum class MouseButton { Left, Right, Middle, Other };
 
 struct Move {
-  enum class Paint {
-    Nothing,      // the press changed nothing on the board
-    Opened,       // paint `opened` in play mode, in that order
-    Board,        // the game ended: paint the whole board revealed
-    Cell,         // a flag went on: paint `cell` in the mode of the game's state
-    ClearedFlag,  // a flag came off: paint `cell`'s rectangle red
+  enum class Kind {
+    Nothing,  // the press changed nothing on the board
+    Opened,   // cells were opened
+    Ended,    // the game was lost or won
+    FlagOn,   // a flag went on a cell
+    FlagOff,  // a flag came off a cell
   };
-  Paint paint = Paint::Nothing;
-  CellPos cell{0, 0};
-  std::vector<CellPos> opened;
+  Kind kind = Kind::Nothing;
+  // The cells concerned: those opened in the order they opened, or the one cell pressed.
+  std::vector<CellPos> cells;
 };
 
 // Opens the cell and, from an empty cell, its neighbours, appending each cell to `opened` the

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t DigitPoints = 14;
 
-void DrawRect(Canvas& canvas, const CellRect& r) { canvas.Rectangle(r.x1, r.y1, r.x2, r.y2); }
+void DrawRect(Canvas& canvas, const Rect& r) { canvas.Rectangle(r.X1, r.Y1, r.X2, r.Y2); }
 
 void DrawLine(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   canvas.MoveTo(x1, y1);
@@ -18,9 +18,9 @@ void DrawLine(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 // An opened cell: empty, a digit, or what a mine or a flag puts on it.
-void DrawOpenedCell(Canvas& canvas, const CellRect& r, int32_t Code, int32_t Mode) {
-  const int32_t x0 = r.x1 + 1;
-  const int32_t y0 = r.y1 + 1;
+void DrawOpenedCell(Canvas& canvas, const Rect& r, int32_t Code, int32_t Mode) {
+  const int32_t x0 = r.X1 + 1;
+  const int32_t y0 = r.Y1 + 1;
   if (Code == OpenedAdd) return;
   if (Code > OpenedAdd && Code < OpenedAdd + MineCode) {
     canvas.SetFontSize(DigitPoints);
@@ -46,11 +46,11 @@ void DrawBoard(Canvas& canvas, const Game& game, int32_t Mode) {
 }
 
 void DrawCell(Canvas& canvas, int32_t Row, int32_t Col, int32_t Code, int32_t Mode) {
-  const CellRect r = CellRectOf(Row, Col);
+  const Rect r = CellRect(Row, Col);
   if (Mode == ModeCovered || Code < OpenedAdd) {
     canvas.SetBrushColor(Colors::Silver);
     DrawRect(canvas, r);
-    if (Mode == ModeReveal && Code == MineCode) DrawMine(canvas, r.x1 + 1, r.y1 + 1);
+    if (Mode == ModeReveal && Code == MineCode) DrawMine(canvas, r.X1 + 1, r.Y1 + 1);
     return;
   }
   canvas.SetBrushColor(Colors::White);
@@ -93,7 +93,36 @@ void DrawFlag(Canvas& canvas, int32_t X0, int32_t Y0) {
 void DrawClearedFlag(Canvas& canvas, int32_t Row, int32_t Col) {
   canvas.SetBrushColor(Colors::Red);
   canvas.SetPenColor(Colors::Black);
-  DrawRect(canvas, CellRectOf(Row, Col));
+  DrawRect(canvas, CellRect(Row, Col));
+}
+
+void PaintMove(Canvas& canvas, const Game& game, const Move& move) {
+  switch (move.kind) {
+    case Move::Kind::Nothing:
+      return;
+    case Move::Kind::Opened:
+      for (const CellPos cell : move.cells)
+        DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], ModePlay);
+      return;
+    case Move::Kind::Ended:
+      DrawBoard(canvas, game, ModeReveal);
+      return;
+    case Move::Kind::FlagOn: {
+      const CellPos cell = move.cells.front();
+      DrawCell(canvas, cell.Row, cell.Col, game.Field[cell.Row][cell.Col], game.GameState);
+      return;
+    }
+    case Move::Kind::FlagOff:
+      DrawClearedFlag(canvas, move.cells.front().Row, move.cells.front().Col);
+      return;
+  }
+}
+
+Rect MoveRect(const Game& game, const Move& move) {
+  if (move.kind == Move::Kind::Ended) return BoardRect(game.RowCount, game.ColCount);
+  Rect changed{};
+  for (const CellPos cell : move.cells) changed = Union(changed, CellRect(cell.Row, cell.Col));
+  return changed;
 }
 
 }  // namespace zorvik

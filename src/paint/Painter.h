@@ -5,12 +5,16 @@
 
 #include "Canvas.h"
 #include "Game.h"
+#include "Geometry.h"
+#include "Moves.h"
 
 namespace zorvik {
 
-inline constexpr int32_t ModeCovered = 0;  // every cell covered, whatever its code
-inline constexpr int32_t ModePlay = 1;     // opened cells, numbers and flags show; mines do not
-inline constexpr int32_t ModeReveal = 2;   // as play, and every mine shows
+// The painting modes take the values of the game states, so that a repaint passes GameState as
+// its mode: a fresh game shows covered, a game in play as played, a finished one revealed.
+inline constexpr int32_t ModeCovered = StateFresh;  // every cell covered, whatever its code
+inline constexpr int32_t ModePlay = StatePlaying;   // opened cells, numbers, flags; no mines
+inline constexpr int32_t ModeReveal = StateOver;    // as play, and every mine shows
 
 // Every playing cell, row by row.
 void DrawBoard(Canvas& canvas, const Game& game, int32_t Mode);
@@ -22,5 +26,12 @@ void DrawMine(Canvas& canvas, int32_t X0, int32_t Y0);
 void DrawFlag(Canvas& canvas, int32_t X0, int32_t Y0);
 // What the player sees of a flag just taken off: the cell's rectangle, red with its outline.
 void DrawClearedFlag(Canvas& canvas, int32_t Row, int32_t Col);
+
+// What a move looks like, drawn at once: opened cells in play mode in the order they opened, an
+// ended game the whole board revealed, a flag put on in the mode of the game's state, a flag
+// taken off as the red square (which lasts until the cell is painted again from its code).
+void PaintMove(Canvas& canvas, const Game& game, const Move& move);
+// The pixels PaintMove changed, for the front end to show; empty when it drew nothing.
+Rect MoveRect(const Game& game, const Move& move);
 
 }  // namespace zorvik

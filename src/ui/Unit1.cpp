@@ -30,6 +30,7 @@ class BoardView final : public QWidget {
   }
 
   void showNow(const QRect& changed) {
+    if (changed.isEmpty()) return;
     copyOnly_ = true;
     repaint(changed);
     copyOnly_ = false;
@@ -42,8 +43,12 @@ class BoardView final : public QWidget {
 
   void paintEvent(QPaintEvent* event) override {
     if (!copyOnly_) form_.FormPaint();
+    // The surface holds the board alone; the rest of the client area is the window's colour.
     QPainter painter(this);
-    painter.drawImage(event->rect(), form_.surface_, event->rect());
+    const QRect board = event->rect() & form_.surface_.rect();
+    painter.drawImage(board, form_.surface_, board);
+    for (const QRect& rest : QRegion(event->rect()).subtracted(board))
+      painter.fillRect(rest, palette().color(QPalette::Window));
   }
 
  private:
@@ -80,7 +85,8 @@ QWidget* TForm1::board() const { return board_; }
 void TForm1::FormCreate() {
   SetUpBoard(game_, Form3->SpinEdit2->Value(), Form3->SpinEdit1->Value(), Form3->SpinEdit3->Value(),
              random_);
-  setClientSize(BoardPixels(game_.ColCount), BoardPixels(game_.RowCount));
+  surface_ = QImage(BoardPixels(game_.ColCount), BoardPixels(game_.RowCount), QImage::Format_RGB32);
+  setClientSize(surface_.width(), surface_.height());
 }
 
 void TForm1::setClientSize(int width, int height) {
@@ -100,24 +106,7 @@ void TForm1::setVisible(bool visible) {
   QMainWindow::setVisible(visible);
 }
 
-QtCanvas& TForm1::canvas() {
-  // At least the board, even while the window is hidden and has not laid out its client area.
-  const QSize size =
-      board_->size().expandedTo({BoardPixels(game_.ColCount), BoardPixels(game_.RowCount)});
-  if (surface_.size() != size) {
-    surface_ = QImage(size, QImage::Format_RGB32);
-    surface_.fill(palette().color(QPalette::Window));
-  }
-  return *canvas_;
-}
-
-template <class Draw>
-void TForm1::drawNow(const QRect& changed, Draw draw) {
-  draw(canvas());
-  board_->showNow(changed);
-}
-
-void TForm1::FormPaint() { DrawBoard(canvas(), game_, game_.GameState); }
+void TForm1::FormPaint() { DrawBoard(*canvas_, game_, game_.GameState); }
 
 MouseButton zorvik::ButtonOf(Qt::MouseButton button) {
   switch (button) {
@@ -134,46 +123,20 @@ MouseButton zorvik::ButtonOf(Qt::MouseButton button) {
 
 namespace {
 
-QRect RectOf(CellPos cell) {
-  const CellRect r = CellRectOf(cell.Row, cell.Col);
-  return QRect(QPoint(r.x1, r.y1), QPoint(r.x2 - 1, r.y2 - 1));
-}
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.X1, r.Y1), QPoint(r.X2 - 1, r.Y2 - 1)); }
 
 }  // namespace
 
 void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
   const Move move = PressBoard(game_, ButtonOf(Button), X, Y);
-  switch (move.paint) {
-    case Move::Paint::Nothing:
-      break;
-    case Move::Paint::Opened: {
-      QRect changed;
-      for (const CellPos cell : move.opened) changed |= RectOf(cell);
-      drawNow(changed, [&](Canvas& canvas) {
-        for (const CellPos cell : move.opened)
-          DrawCell(canvas, cell.Row, cell.Col, game_.Field[cell.Row][cell.Col], ModePlay);
-      });
-      break;
-    }
-    case Move::Paint::Board:
-      drawNow(board_->rect(), [this](Canvas& canvas) { DrawBoard(canvas, game_, ModeReveal); });
-      break;
-    case Move::Paint::Cell:
-      drawNow(RectOf(move.cell), [&](Canvas& canvas) {
-        DrawCell(canvas, move.cell.Row, move.cell.Col, game_.Field[move.cell.Row][move.cell.Col],
-                 game_.GameState);
-      });
-      break;
-    case Move::Paint::ClearedFlag:
-      drawNow(RectOf(move.cell),
-              [&](Canvas& canvas) { DrawClearedFlag(canvas, move.cell.Row, move.cell.Col); });
-      break;
-  }
+  PaintMove(*canvas_, game_, move);
+  board_->showNow(ToQRect(MoveRect(game_, move)));
 }
 
 void TForm1::N2Click() {
   NewGame(game_, random_);
-  drawNow(board_->rect(), [this](Canvas& canvas) { DrawBoard(canvas, game_, game_.GameState); });
+  FormPaint();
+  board_->showNow(board_->rect());
 }
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }

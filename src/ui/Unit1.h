@@ -49,7 +49,8 @@ class TForm1 final : public QMainWindow {
   QAction* N6;
 
   zorvik::Game& game() { return game_; }
-  // The window's pixels below the menu bar; the board lies at its top-left corner.
+  // The board's pixels, which the window shows at its client area's top-left corner: the size of
+  // the board alone, however large the window is made.
   const QImage& surface() const { return surface_; }
   QWidget* board() const;
   void setVisible(bool visible) override;
@@ -59,10 +60,6 @@ class TForm1 final : public QMainWindow {
 
  private:
   friend class BoardView;
-  zorvik::QtCanvas& canvas();
-  // Runs `draw` on a canvas over the surface and shows the surface's `changed` part at once.
-  template <class Draw>
-  void drawNow(const QRect& changed, Draw draw);
   // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(int width, int height);
   void fitClientSize();
