@@ -5,6 +5,7 @@
  *                                             exec until a window titled TITLE is mapped and shows
  *                                             the colour RRGGBB
  *   xprobe wait TITLE RRGGBB                  milliseconds until TITLE shows RRGGBB
+ *   xprobe wm                                 wait (10 s at most) until a window manager runs
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
  *                                             the left, by default); print the milliseconds until
  *                                             the pixel at (X+3, Y+3) changes
@@ -175,6 +176,26 @@ static double click(Display* d, Window w, int x, int y, unsigned int button, int
   return -1;
 }
 
+/* A window manager that follows the freedesktop hints announces itself on the root window. */
+static int wait_for_window_manager(Display* d) {
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  const double start = now_ms();
+  while (now_ms() - start < 10000) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = NULL;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+      XFree(data);
+      if (count > 0) return 0;
+    }
+    usleep(10000);
+  }
+  return 1;
+}
+
 int main(int argc, char** argv) {
   Display* d = XOpenDisplay(NULL);
   if (!d) {
@@ -195,6 +216,7 @@ int main(int argc, char** argv) {
     printf("%.1f\n", wait_for(d, argv[2], strtoul(argv[3], NULL, 16), now_ms()));
     return 0;
   }
+  if (argc == 2 && strcmp(argv[1], "wm") == 0) return wait_for_window_manager(d);
   if ((argc == 5 || argc == 6) && strcmp(argv[1], "click") == 0) {
     const unsigned int button = argc == 6 ? (unsigned int)atoi(argv[5]) : 1;
     Window w = find(d, DefaultRootWindow(d), argv[2]);

@@ -74,3 +74,13 @@ TEST(StepFieldValue, StepsFromTheNumberAndClamps) {
   EXPECT_EQ(StepFieldValue("2147483647", 1, 1, 20), 20);
   EXPECT_EQ(StepFieldValue("-2147483648", -1, 1, 20), 1);
 }
+
+TEST(BoundOnLeaving, ClampsOnlyWholeNumbersOutsideTheRange) {
+  EXPECT_EQ(BoundOnLeaving("99", 6, 16), 16);
+  EXPECT_EQ(BoundOnLeaving("-3", 6, 16), 6);
+  EXPECT_EQ(BoundOnLeaving("$FF", 1, 20), 20);
+  EXPECT_EQ(BoundOnLeaving("10", 6, 16), std::nullopt);    // within the range: stays
+  EXPECT_EQ(BoundOnLeaving("12.5", 6, 16), std::nullopt);  // not a whole number: stays
+  EXPECT_EQ(BoundOnLeaving("", 6, 16), std::nullopt);
+  EXPECT_EQ(BoundOnLeaving("2147483648", 1, 20), std::nullopt);  // beyond 32 bits: no number
+}

@@ -131,8 +131,7 @@ class LooksTest : public QObject {
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(TextOf(control), text);
     const QFont font = control->font();
-    const QString family = QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "FreeSans";
-    QCOMPARE(font.families(), QStringList{family});
+    QCOMPARE(font.families(), WindowFont().families());  // which face that is: see below
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), styled);
     QCOMPARE(font.italic(), styled);

@@ -15,30 +15,30 @@
 
 // The board's part of the game window's surface.
 inline QImage BoardPart() {
-  const zorvik::Game& game = Form1->game();
-  return Form1->surface().copy(0, 0, zorvik::BoardPixels(game.ColCount),
-                               zorvik::BoardPixels(game.RowCount));
+  const zorvik::Game& game = zorvik::Form1->game();
+  return zorvik::Form1->surface().copy(0, 0, zorvik::BoardPixels(game.ColCount),
+                                       zorvik::BoardPixels(game.RowCount));
 }
 
 // The board as a whole-board repaint from the model draws it.
 inline QImage FreshBoard() {
-  const zorvik::Game& game = Form1->game();
+  const zorvik::Game& game = zorvik::Form1->game();
   QImage image(zorvik::BoardPixels(game.ColCount), zorvik::BoardPixels(game.RowCount),
                QImage::Format_RGB32);
-  zorvik::QtCanvas canvas(image, Form1->font());
+  zorvik::QtCanvas canvas(image, zorvik::Form1->font());
   zorvik::DrawBoard(canvas, game, game.GameState);
   return image;
 }
 
 [[nodiscard]] inline bool OpenGameWindow() {
   zorvik::SetBeepHandler([] {});
-  CreateForms();
-  Form3->show();
-  QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
-  return QTest::qWaitForWindowExposed(Form1);
+  zorvik::CreateForms();
+  zorvik::Form3->show();
+  QTest::mouseClick(zorvik::Form3->BitBtn1, Qt::LeftButton);
+  return QTest::qWaitForWindowExposed(zorvik::Form1);
 }
 
 inline void CloseWindows() {
-  DestroyForms();
+  zorvik::DestroyForms();
   zorvik::SetBeepHandler({});
 }

@@ -116,7 +116,7 @@ class WindowsTest : public QObject {
     QCOMPARE(Form1->game().MineCount, 20);
   }
 
-  void fieldTakesKeysAsSpecified_data() {
+  void fieldTakesTypedAndPastedText_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
@@ -164,7 +164,7 @@ class WindowsTest : public QObject {
                                          << "٨"
                                          << "٨" << 6 << 0;
   }
-  void fieldTakesKeysAsSpecified() {
+  void fieldTakesTypedAndPastedText() {
     QFETCH(QString, start);
     QFETCH(QString, typed);
     QFETCH(QString, pasted);

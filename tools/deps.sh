@@ -21,7 +21,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 # What the fuzz targets need on top.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LSAN_OPTIONS="suppressions=$TOP/tools/lsan.supp"

@@ -59,6 +59,12 @@ int32_t ReadFieldValue(std::string_view text, int32_t min, int32_t max) {
   return std::clamp(ParseWholeNumber(text).value_or(min), min, max);
 }
 
+std::optional<int32_t> BoundOnLeaving(std::string_view text, int32_t min, int32_t max) {
+  const std::optional<int32_t> number = ParseWholeNumber(text);
+  if (!number || (*number >= min && *number <= max)) return std::nullopt;
+  return std::clamp(*number, min, max);
+}
+
 int32_t StepFieldValue(std::string_view text, int32_t delta, int32_t min, int32_t max) {
   const int64_t from = ParseWholeNumber(text).value_or(min);
   return static_cast<int32_t>(std::clamp<int64_t>(from + delta, min, max));

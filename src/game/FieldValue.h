@@ -16,6 +16,11 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text);
 // holds no number.
 int32_t ReadFieldValue(std::string_view text, int32_t min, int32_t max);
 
+// The bound that replaces a field's text when the focus leaves it: the nearer one when the text is
+// a whole number outside min..max. Empty when the text stays as it is, a number within the range
+// or any text that is not a whole number.
+std::optional<int32_t> BoundOnLeaving(std::string_view text, int32_t min, int32_t max);
+
 // The value after one step of the up or down button: from the number the text holds (min when it
 // holds none), moved by delta and clamped to min..max.
 int32_t StepFieldValue(std::string_view text, int32_t delta, int32_t min, int32_t max);

@@ -4,6 +4,8 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
+namespace zorvik {
+
 void CreateForms() {
   Form3 = new TForm3;
   Form1 = new TForm1;
@@ -19,3 +21,5 @@ void DestroyForms() {
   Form1 = nullptr;
   Form3 = nullptr;
 }
+
+}  // namespace zorvik

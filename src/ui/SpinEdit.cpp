@@ -3,10 +3,11 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
-#include <algorithm>
 
 #include "Beep.h"
 #include "FieldValue.h"
+
+namespace zorvik {
 
 namespace {
 
@@ -41,10 +42,10 @@ QToolButton* TSpinEdit::makeButton(Qt::ArrowType arrow, int32_t delta) {
   return button;
 }
 
-int32_t TSpinEdit::Value() const { return zorvik::ReadFieldValue(Utf8(text()), min_, max_); }
+int32_t TSpinEdit::Value() const { return ReadFieldValue(Utf8(text()), min_, max_); }
 
 void TSpinEdit::StepBy(int32_t delta) {
-  setText(QString::number(zorvik::StepFieldValue(Utf8(text()), delta, min_, max_)));
+  setText(QString::number(StepFieldValue(Utf8(text()), delta, min_, max_)));
 }
 
 bool TSpinEdit::acceptsTyped(const QString& typed) const {
@@ -67,7 +68,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      zorvik::ErrorBeep();
+      ErrorBeep();
       return;
     default:
       break;
@@ -75,16 +76,15 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   // With Ctrl held a key types a control character (a paste, an undo), never text.
   const bool control = event->modifiers() & Qt::ControlModifier;
   if (!control && !acceptsTyped(event->text())) {
-    zorvik::ErrorBeep();
+    ErrorBeep();
     return;
   }
   QLineEdit::keyPressEvent(event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  const std::optional<int32_t> number = zorvik::ParseWholeNumber(Utf8(text()));
-  if (number && (*number < min_ || *number > max_))
-    setText(QString::number(std::clamp(*number, min_, max_)));
+  if (const std::optional<int32_t> bound = BoundOnLeaving(Utf8(text()), min_, max_))
+    setText(QString::number(*bound));
   QLineEdit::focusOutEvent(event);
 }
 
@@ -97,3 +97,5 @@ void TSpinEdit::resizeEvent(QResizeEvent* event) {
   down_->setGeometry(width() - w - 1, h, w, height() - h - 1);
   setTextMargins(0, 0, w, 0);
 }
+
+}  // namespace zorvik

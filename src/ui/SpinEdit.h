@@ -14,6 +14,8 @@
 
 class QToolButton;
 
+namespace zorvik {
+
 class TSpinEdit final : public QLineEdit {
  public:
   TSpinEdit(QWidget* parent, int32_t minValue, int32_t maxValue, int32_t value);
@@ -38,3 +40,5 @@ class TSpinEdit final : public QLineEdit {
   QToolButton* up_;
   QToolButton* down_;
 };
+
+}  // namespace zorvik

@@ -16,9 +16,9 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-TForm1* Form1 = nullptr;
+namespace zorvik {
 
-using namespace zorvik;
+TForm1* Form1 = nullptr;
 
 // The client area. It shows the form's surface; a paint that the platform asks for (first
 // showing, resizing, uncovering) repaints the board from the model first, while the handlers'
@@ -108,7 +108,7 @@ void TForm1::setVisible(bool visible) {
 
 void TForm1::FormPaint() { DrawBoard(*canvas_, game_, game_.GameState); }
 
-MouseButton zorvik::ButtonOf(Qt::MouseButton button) {
+MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
       return MouseButton::Left;
@@ -154,3 +154,5 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
   QCoreApplication::exit(0);
 }
+
+}  // namespace zorvik

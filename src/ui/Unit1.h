@@ -13,14 +13,12 @@ class QMenu;
 class QMenuBar;
 
 namespace zorvik {
-class Canvas;
+
 class QtCanvas;
+class BoardView;
 
 // The model's name for a Qt mouse button.
 MouseButton ButtonOf(Qt::MouseButton button);
-}  // namespace zorvik
-
-class BoardView;
 
 class TForm1 final : public QMainWindow {
  public:
@@ -48,7 +46,7 @@ class TForm1 final : public QMainWindow {
   QMenu* N5;
   QAction* N6;
 
-  zorvik::Game& game() { return game_; }
+  Game& game() { return game_; }
   // The board's pixels, which the window shows at its client area's top-left corner: the size of
   // the board alone, however large the window is made.
   const QImage& surface() const { return surface_; }
@@ -64,13 +62,15 @@ class TForm1 final : public QMainWindow {
   void setClientSize(int width, int height);
   void fitClientSize();
 
-  zorvik::Game game_;
-  zorvik::ClockRandom random_;
+  Game game_;
+  ClockRandom random_;
   QSize clientSize_;
   QImage surface_;
   // The window's canvas: what its drawing sets stays set, and it keeps what it has worked out.
-  std::unique_ptr<zorvik::QtCanvas> canvas_;
+  std::unique_ptr<QtCanvas> canvas_;
   BoardView* board_;
 };
 
 extern TForm1* Form1;
+
+}  // namespace zorvik

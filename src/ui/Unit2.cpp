@@ -9,6 +9,8 @@
 
 #include "Looks.h"
 
+namespace zorvik {
+
 TAboutBox* AboutBox = nullptr;
 
 namespace {
@@ -59,11 +61,11 @@ TAboutBox::TAboutBox()
       Town(MakeLabel(Panel1, QStringLiteral("Свободная игра, лицензия MIT"), {8, 104, 97, 26})),
       OKButton(new QPushButton(QStringLiteral("OK"), this)) {
   setWindowTitle(QStringLiteral("О программе"));
-  zorvik::ApplyWindowLooks(*this);
+  ApplyWindowLooks(*this);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(298, 213);
   Panel1->setGeometry(8, 8, 281, 161);
-  ProgramIcon->setPixmap(zorvik::ProgramPicture());
+  ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
   Town->setWordWrap(true);
   Town->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -88,3 +90,5 @@ void TAboutBox::showEvent(QShowEvent* event) {
   }
   QDialog::showEvent(event);
 }
+
+}  // namespace zorvik

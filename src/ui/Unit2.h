@@ -7,6 +7,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace zorvik {
+
 class TAboutBox final : public QDialog {
  public:
   TAboutBox();
@@ -28,3 +30,5 @@ class TAboutBox final : public QDialog {
 };
 
 extern TAboutBox* AboutBox;
+
+}  // namespace zorvik

@@ -6,26 +6,27 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "Canvas.h"
 #include "Game.h"
 #include "Looks.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
+namespace zorvik {
+
 TForm3* Form3 = nullptr;
 
 namespace {
 
-constexpr QColor Purple(128, 0, 128);
-constexpr QColor Teal(0, 128, 128);
 constexpr QSize OuterSize(470, 404);
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, QColor color,
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Color color,
                   int pixelHeight, bool underline) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
-  label->setFont(zorvik::LabelFont(pixelHeight, underline));
+  label->setFont(LabelFont(pixelHeight, underline));
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, color);
+  palette.setColor(QPalette::WindowText, QColor(color.r, color.g, color.b));
   label->setPalette(palette);
   return label;
 }
@@ -39,22 +40,24 @@ TSpinEdit* MakeField(QWidget* parent, int32_t min, int32_t max, QRect geometry) 
 }  // namespace
 
 TForm3::TForm3()
-    : Label1(MakeLabel(this, QStringLiteral("Количество клеток"), {72, 24, 308, 37}, Purple, 32,
-                       true)),
-      Label2(MakeLabel(this, QStringLiteral("по горизонтали"), {8, 112, 215, 29}, Teal, 24, false)),
-      Label3(MakeLabel(this, QStringLiteral("по вертикали"), {256, 112, 185, 29}, Teal, 24, false)),
-      Label4(
-          MakeLabel(this, QStringLiteral("Количество мин"), {96, 192, 261, 37}, Purple, 32, true)),
-      SpinEdit1(MakeField(this, zorvik::MinSide, zorvik::MaxSide, {40, 152, 121, 22})),
-      SpinEdit2(MakeField(this, zorvik::MinSide, zorvik::MaxSide, {280, 152, 121, 22})),
+    : Label1(MakeLabel(this, QStringLiteral("Количество клеток"), {72, 24, 308, 37}, Colors::Purple,
+                       32, true)),
+      Label2(MakeLabel(this, QStringLiteral("по горизонтали"), {8, 112, 215, 29}, Colors::Teal, 24,
+                       false)),
+      Label3(MakeLabel(this, QStringLiteral("по вертикали"), {256, 112, 185, 29}, Colors::Teal, 24,
+                       false)),
+      Label4(MakeLabel(this, QStringLiteral("Количество мин"), {96, 192, 261, 37}, Colors::Purple,
+                       32, true)),
+      SpinEdit1(MakeField(this, MinSide, MaxSide, {40, 152, 121, 22})),
+      SpinEdit2(MakeField(this, MinSide, MaxSide, {280, 152, 121, 22})),
       BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      SpinEdit3(MakeField(this, zorvik::MinMines, zorvik::MaxMines, {144, 272, 121, 22})) {
+      SpinEdit3(MakeField(this, MinMines, MaxMines, {144, 272, 121, 22})) {
   setWindowTitle(QStringLiteral("Настройка"));
-  zorvik::ApplyWindowLooks(*this);
+  ApplyWindowLooks(*this);
   move(253, 210);
   resize(OuterSize);
   BitBtn1->setGeometry(168, 336, 75, 25);
-  BitBtn1->setIcon(zorvik::CheckMarkIcon());
+  BitBtn1->setIcon(CheckMarkIcon());
   BitBtn1->setIconSize({18, 18});
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
@@ -92,3 +95,5 @@ void TForm3::closeEvent(QCloseEvent* event) {
   event->accept();
   QCoreApplication::exit(0);
 }
+
+}  // namespace zorvik

@@ -5,6 +5,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace zorvik {
+
 class TSpinEdit;
 
 class TForm3 final : public QWidget {
@@ -32,3 +35,5 @@ class TForm3 final : public QWidget {
 };
 
 extern TForm3* Form3;
+
+}  // namespace zorvik

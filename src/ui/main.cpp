@@ -17,9 +17,9 @@ int main(int, char**) {
   // A steady text cursor: a blinking one would wake the program twice a second while it waits.
   QApplication::setCursorFlashTime(0);
   zorvik::UseGameLooks();
-  CreateForms();
-  Form3->show();
+  zorvik::CreateForms();
+  zorvik::Form3->show();
   const int result = QApplication::exec();
-  DestroyForms();
+  zorvik::DestroyForms();
   return result;
 }
