@@ -25,6 +25,19 @@ namespace {
 const QColor Purple(128, 0, 128);
 const QColor Teal(0, 128, 128);
 
+// As at start-up, the split of the screen's density is settled before the application exists.
+const bool scalingSet = (UseGameScaling(), true);
+
+// The screen's font density this run was started with: the windows scale by it, the board not.
+int FontDpi() {
+  const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
+  return dpi > 0 ? dpi : 96;
+}
+int Scaled(int designed) { return qRound(designed * FontDpi() / 96.0); }
+QRect Scaled(const QRect& r) {
+  return {Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())};
+}
+
 QWidget* Control(const QString& name) {
   const std::map<QString, QWidget*> controls{{"Label1", Form3->Label1},
                                              {"Label2", Form3->Label2},
@@ -67,7 +80,9 @@ bool HasColour(const QImage& image, const QRect& area, QColor colour) {
 
 QImage Picture(QWidget* window, const QString& name) {
   QDir().mkpath("looks");
-  const QImage image = window->grab().toImage();
+  // In the window's own pixels, whatever the screen's device pixel ratio.
+  const QImage image = window->grab().toImage().scaled(window->size(), Qt::IgnoreAspectRatio,
+                                                       Qt::FastTransformation);
   image.save("looks/" + name + ".png");
   return image;
 }
@@ -128,11 +143,17 @@ class LooksTest : public QObject {
     const std::map<QString, QWidget*> parents{
         {"Form3", Form3}, {"AboutBox", AboutBox}, {"Panel1", AboutBox->Panel1}};
     QCOMPARE(control->parentWidget(), parents.at(parent));
-    QCOMPARE(control->geometry(), geometry);
+    // A line of text may widen its label at larger fonts, never narrow it or move it.
+    const QRect placed = control->geometry();
+    QCOMPARE(placed.topLeft(), Scaled(geometry).topLeft());
+    QCOMPARE(placed.height(), Scaled(geometry).height());
+    QVERIFY(placed.width() == Scaled(geometry).width() ||
+            (FontDpi() > 96 && placed.width() > Scaled(geometry).width()));
+    QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
     QCOMPARE(TextOf(control), text);
     const QFont font = control->font();
     QCOMPARE(font.families(), WindowFont().families());  // which face that is: see below
-    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.pixelSize(), Scaled(pixels));
     QCOMPARE(font.bold(), styled);
     QCOMPARE(font.italic(), styled);
     QCOMPARE(font.underline(), underline);
@@ -142,15 +163,15 @@ class LooksTest : public QObject {
     // The text fits its designed box in the face actually used.
     if (qobject_cast<QLabel*>(control) && name != "Town") {
       const QFontMetrics metrics(font);
-      QVERIFY(metrics.horizontalAdvance(text) <= geometry.width());
-      QVERIFY(metrics.height() <= geometry.height());
+      QVERIFY(metrics.horizontalAdvance(text) <= control->width());
+      QVERIFY(metrics.height() <= control->height());
     }
   }
 
   void substituteFaceWhereTheDesignedOneIsMissing() {
     if (QFontDatabase::hasFamily("MS Sans Serif")) QSKIP("the designed face is installed");
     QCOMPARE(QFontInfo(WindowFont()).family(), QString("FreeSans"));
-    QCOMPARE(QFontInfo(LabelFont(32, true)).family(), QString("FreeSans"));
+    QCOMPARE(QFontInfo(Form3->Label1->font()).family(), QString("FreeSans"));
     QCOMPARE(Form1->font().families(), WindowFont().families());  // the board's digits too
   }
 
@@ -161,7 +182,7 @@ class LooksTest : public QObject {
       QCOMPARE(menu->font(), platformMenuFont_);
     }
     QCOMPARE(QApplication::font().families(), WindowFont().families());
-    QCOMPARE(QApplication::font().pixelSize(), 11);
+    QCOMPARE(QApplication::font().pixelSize(), Scaled(11));
   }
 
   void windowsAsDesigned() {
@@ -170,8 +191,8 @@ class LooksTest : public QObject {
     QCOMPARE(AboutBox->windowTitle(), QString("О программе"));
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    QCOMPARE(Form3->frameGeometry(), QRect(253, 210, 470, 404));  // no frame offscreen
-    QCOMPARE(Form1->pos(), QPoint(194, 108));
+    QCOMPARE(Form3->frameGeometry(), Scaled({253, 210, 470, 404}));  // no frame offscreen
+    QCOMPARE(Form1->pos(), QPoint(Scaled(194), Scaled(108)));
     QCOMPARE(Form3->windowType(), Qt::Window);
     QCOMPARE(Form1->windowType(), Qt::Window);
     QVERIFY(Form1->minimumSize() != Form1->maximumSize());
@@ -181,8 +202,8 @@ class LooksTest : public QObject {
     QVERIFY(about & Qt::WindowSystemMenuHint);
     QVERIFY(about & Qt::WindowCloseButtonHint);
     QVERIFY(!(about & Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(AboutBox->minimumSize(), QSize(298, 213));
-    QCOMPARE(AboutBox->maximumSize(), QSize(298, 213));
+    QCOMPARE(AboutBox->minimumSize(), QSize(Scaled(298), Scaled(213)));
+    QCOMPARE(AboutBox->maximumSize(), AboutBox->minimumSize());
     QVERIFY(Form3->BitBtn1->isDefault());
     QVERIFY(AboutBox->OKButton->isDefault());
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
@@ -254,8 +275,9 @@ class LooksTest : public QObject {
     const QRgb light = p.color(QPalette::Light).rgb();
     QCOMPARE(about.pixel(panel), dark);                  // lowered outside
     QCOMPARE(about.pixel(panel + QPoint(1, 1)), light);  // raised inside
-    QCOMPARE(about.pixel(panel + QPoint(280, 160)), light);
-    QCOMPARE(about.pixel(panel + QPoint(279, 159)), dark);
+    const QPoint corner(AboutBox->Panel1->width() - 1, AboutBox->Panel1->height() - 1);
+    QCOMPARE(about.pixel(panel + corner), light);
+    QCOMPARE(about.pixel(panel + corner - QPoint(1, 1)), dark);
     QVERIFY(
         HasColour(about, AboutBox->ProgramIcon->geometry().translated(panel), QColor(255, 0, 0)));
   }

@@ -222,32 +222,50 @@ class WindowsTest : public QObject {
     QCOMPARE(beeps_, 0);
   }
 
-  void focusOutClampsOnlyWholeNumbers_data() {
-    QTest::addColumn<QString>("typed");
+  // Which text stays is the model's rule; the window decides when the focus has left.
+  void focusOutClampsWhenTheFocusMovesToAnotherControl_data() {
+    QTest::addColumn<int>("reason");
     QTest::addColumn<QString>("after");
-    QTest::newRow("above") << "99"
-                           << "16";
-    QTest::newRow("below") << "3"
-                           << "6";
-    QTest::newRow("negative") << "-5"
-                              << "6";
-    QTest::newRow("hexadecimal above") << "$FF"
-                                       << "16";
-    QTest::newRow("in range stays") << "0x0C"
-                                    << "0x0C";
-    QTest::newRow("letters stay") << "abc"
-                                  << "abc";
-    QTest::newRow("too large stays") << "99999999999"
-                                     << "99999999999";
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << "16";
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << "16";
+    QTest::newRow("a click on another control") << int(Qt::MouseFocusReason) << "16";
+    QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason) << "99";
+    QTest::newRow("the context menu") << int(Qt::PopupFocusReason) << "99";
   }
-  void focusOutClampsOnlyWholeNumbers() {
-    QFETCH(QString, typed);
+  void focusOutClampsWhenTheFocusMovesToAnotherControl() {
+    QFETCH(int, reason);
     QFETCH(QString, after);
     ShowSettings();
-    Form3->SpinEdit1->setText(typed);
-    QTest::keyClick(Form3->SpinEdit1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form3->SpinEdit2);
+    Form3->SpinEdit1->setText("99");
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(Form3->SpinEdit1, &out);
     QCOMPARE(Form3->SpinEdit1->text(), after);
+  }
+
+  void inputMethodTextGoesThroughTheKeyFilter_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("digits") << "12" << "12" << 0;
+    QTest::newRow("letters refused") << "1é2ж" << "12" << 2;
+    QTest::newRow("other scripts' digits refused") << "٣4" << "4" << 1;
+    QTest::newRow("beyond the basic plane") << "🙂7" << "7" << 1;
+  }
+  void inputMethodTextGoesThroughTheKeyFilter() {
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    ShowSettings();
+    TSpinEdit* field = Form3->SpinEdit1;
+    field->clear();
+    QInputMethodEvent preedit("é", {});  // shown while composing, not yet typed
+    QApplication::sendEvent(field, &preedit);
+    QCOMPARE(beeps_, 0);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(beeps_, beeps);
   }
 
   void tabFollowsTheDesignedOrderAndSkipsTheButtons() {

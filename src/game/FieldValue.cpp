@@ -31,6 +31,11 @@ int TakeBase(std::string_view& digits) {
 
 }  // namespace
 
+bool IsTypeable(char32_t c, char32_t decimalSeparator) {
+  const bool control = (c < 0x20 || c == 0x7f) && c != U'\r';
+  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == decimalSeparator || control;
+}
+
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
   bool negative = false;

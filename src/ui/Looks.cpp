@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QWidget>
 
 namespace zorvik {
@@ -25,9 +27,9 @@ QPixmap Greyed(const QPixmap& pixmap) {
 // Looked up once: asking Qt for a family the system lacks sends it through fontconfig's whole
 // fallback search for every font made.
 const QString& WindowFamily() {
-  static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
-                                    ? QStringLiteral("MS Sans Serif")
-                                    : QStringLiteral("FreeSans");
+  static const QString designed = QString::fromUtf8(WindowFace.data(), WindowFace.size());
+  static const QString family =
+      QFontDatabase::hasFamily(designed) ? designed : QStringLiteral("FreeSans");
   return family;
 }
 
@@ -64,18 +66,54 @@ void UseGameLooks() {
   QApplication::setFont(menu, "QMenu");
 }
 
-QFont WindowFont(int pixelHeight) {
+void UseGameScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+int32_t WindowsDpi() {
+  static const int32_t dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+  return dpi;
+}
+
+QRect PlaceOf(const Bounds& bounds) {
+  const Bounds b = ScaleToDpi(bounds, WindowsDpi());
+  return {b.Left, b.Top, b.Width, b.Height};
+}
+
+QFont FontOf(const FontLayout& layout) {
   QFont font(WindowFamily());
-  font.setPixelSize(pixelHeight);
+  font.setPixelSize(ScaleToDpi(layout.Height, WindowsDpi()));
+  font.setBold(layout.Bold);
+  font.setItalic(layout.Italic);
+  font.setUnderline(layout.Underline);
   return font;
 }
 
-QFont LabelFont(int pixelHeight, bool underline) {
-  QFont font = WindowFont(pixelHeight);
-  font.setBold(true);
-  font.setItalic(true);
-  font.setUnderline(underline);
-  return font;
+QFont WindowFont() { return FontOf({}); }
+
+QString TextOf(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void LayOut(QWidget& control, const ControlLayout& layout) {
+  control.setObjectName(TextOf(layout.Name));
+  control.setGeometry(PlaceOf(layout.Place));
+  control.setFont(FontOf(layout.Font));
+  if (const std::optional<Color> colour = layout.Colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, QColor(colour->r, colour->g, colour->b));
+    control.setPalette(palette);
+  }
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
+  auto* label = new QLabel(TextOf(layout.Text), parent);
+  LayOut(*label, layout);
+  label->setWordWrap(layout.WordWrap);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+  if (!layout.WordWrap && textWidth > label->width()) label->resize(textWidth, label->height());
+  return label;
 }
 
 void ApplyWindowLooks(QWidget& window) {

@@ -4,16 +4,39 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
+#include <string_view>
 
+#include "Layouts.h"
+
+class QLabel;
 class QWidget;
 
 namespace zorvik {
 
+// Splits the screen's density between Qt and the windows' own scaling; called before the
+// application object exists. Whole device pixel ratios (a 200% screen) are Qt's: they scale
+// everything, and every board pixel becomes a square block of device pixels. The rest is the
+// "larger fonts" of the system (120 dpi at ratio 1, 240 at ratio 2), which WindowsDpi() carries.
+void UseGameScaling();
+// The pixels per inch the windows are laid out for, read from the primary screen when first
+// asked: 96 at the standard font size, more with larger fonts.
+int32_t WindowsDpi();
+// A designed place, size or font at WindowsDpi().
+QRect PlaceOf(const Bounds& bounds);
+QFont FontOf(const FontLayout& font);
+QString TextOf(std::string_view utf8);
+// Gives a control its designed name, place, text font and colour.
+void LayOut(QWidget& control, const ControlLayout& layout);
+// A label laid out so, its text at its top-left. A line of text grows the label to its width
+// where the scaled font needs more room than the scaled box gives, as the classic labels size
+// themselves to their text.
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout);
+
 // "MS Sans Serif" where the system has it; elsewhere FreeSans (GNU FreeFont), whose
 // Helvetica-like shapes stay within every label's designed size at the same pixel heights.
-QFont WindowFont(int pixelHeight = 11);
-// The settings window's headings: bold italic, underlined where asked.
-QFont LabelFont(int pixelHeight, bool underline);
+// At WindowsDpi(), like every window's font.
+QFont WindowFont();
 // The window font on the button-face background, and the program's icon.
 void ApplyWindowLooks(QWidget& window);
 

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
@@ -48,14 +49,16 @@ void TSpinEdit::StepBy(int32_t delta) {
   setText(QString::number(StepFieldValue(Utf8(text()), delta, min_, max_)));
 }
 
-bool TSpinEdit::acceptsTyped(const QString& typed) const {
-  const QString separator = locale().decimalPoint();
-  for (const QChar c : typed) {
-    const bool digit = c >= u'0' && c <= u'9';
-    const bool control = (c.unicode() < 0x20 || c.unicode() == 0x7f) && c != u'\r';
-    if (!digit && !control && c != u'+' && c != u'-' && !separator.contains(c)) return false;
+QString TSpinEdit::filterTyped(const QString& typed) const {
+  const QList<uint> separator = locale().decimalPoint().toUcs4();
+  QString kept;
+  for (const char32_t c : typed.toUcs4()) {
+    if (IsTypeable(c, separator.value(0)))
+      kept.append(QString::fromUcs4(&c, 1));
+    else
+      ErrorBeep();
   }
-  return true;
+  return kept;
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
@@ -75,16 +78,31 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   }
   // With Ctrl held a key types a control character (a paste, an undo), never text.
   const bool control = event->modifiers() & Qt::ControlModifier;
-  if (!control && !acceptsTyped(event->text())) {
-    ErrorBeep();
-    return;
-  }
+  if (!control && filterTyped(event->text()) != event->text()) return;
   QLineEdit::keyPressEvent(event);
 }
 
+void TSpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // What an input method or a compose key commits is typed too; its preedit text is only shown.
+  const QString kept = filterTyped(event->commitString());
+  if (kept == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+}
+
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  if (const std::optional<int32_t> bound = BoundOnLeaving(Utf8(text()), min_, max_))
-    setText(QString::number(*bound));
+  // Only the focus moving to another control of the window clamps, not another application
+  // taking it or the field's own context menu opening.
+  const Qt::FocusReason reason = event->reason();
+  const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason &&
+                                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+  if (toAnotherControl)
+    if (const std::optional<int32_t> bound = BoundOnLeaving(Utf8(text()), min_, max_))
+      setText(QString::number(*bound));
   QLineEdit::focusOutEvent(event);
 }
 

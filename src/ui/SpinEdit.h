@@ -28,12 +28,14 @@ class TSpinEdit final : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QToolButton* makeButton(Qt::ArrowType arrow, int32_t delta);
-  bool acceptsTyped(const QString& text) const;
+  // The characters the field takes, each refused one beeping.
+  QString filterTyped(const QString& typed) const;
 
   int32_t min_;
   int32_t max_;

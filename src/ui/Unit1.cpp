@@ -62,19 +62,19 @@ class BoardView final : public QWidget {
 };
 
 TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
-  setWindowTitle(QStringLiteral("Зорвик"));
+  setWindowTitle(TextOf(Form1Layout::Caption));
   ApplyWindowLooks(*this);
-  move(194, 108);
+  move(PlaceOf({Form1Layout::Left, Form1Layout::Top, 0, 0}).topLeft());
   setCentralWidget(board_);
   MainMenu1->setNativeMenuBar(false);
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
-  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  N2 = N1->addAction(QStringLiteral("Новая игра"), this, &TForm1::N2Click);
-  N7 = N1->addAction(QStringLiteral("Настройка"), this, &TForm1::N7Click);
+  N1 = MainMenu1->addMenu(TextOf(Form1Layout::N1));
+  N2 = N1->addAction(TextOf(Form1Layout::N2), this, &TForm1::N2Click);
+  N7 = N1->addAction(TextOf(Form1Layout::N7), this, &TForm1::N7Click);
   N3 = N1->addSeparator();
-  N4 = N1->addAction(QStringLiteral("Выход"), this, &TForm1::N4Click);
-  N5 = MainMenu1->addMenu(QStringLiteral("Справка"));
-  N6 = N5->addAction(QStringLiteral("О программе"), this, &TForm1::N6Click);
+  N4 = N1->addAction(TextOf(Form1Layout::N4), this, &TForm1::N4Click);
+  N5 = MainMenu1->addMenu(TextOf(Form1Layout::N5));
+  N6 = N5->addAction(TextOf(Form1Layout::N6), this, &TForm1::N6Click);
   canvas_ = std::make_unique<QtCanvas>(surface_, font());
 }
 

@@ -41,11 +41,7 @@ class BevelPanel final : public QFrame {
   }
 };
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  return label;
-}
+namespace L = AboutBoxLayout;
 
 }  // namespace
 
@@ -54,22 +50,20 @@ TAboutBox::TAboutBox()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       Panel1(new BevelPanel(this)),
-      ProgramIcon(MakeLabel(Panel1, {}, {8, 8, 65, 57})),
-      ProductName(MakeLabel(Panel1, QStringLiteral("Зорвик"), {88, 16, 58, 13})),
-      Version(MakeLabel(Panel1, QStringLiteral("Версия-1.0"), {88, 40, 55, 13})),
-      Author(MakeLabel(Panel1, QStringLiteral("Проект Зорвик"), {8, 80, 79, 13})),
-      Town(MakeLabel(Panel1, QStringLiteral("Свободная игра, лицензия MIT"), {8, 104, 97, 26})),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)) {
-  setWindowTitle(QStringLiteral("О программе"));
+      ProgramIcon(MakeLabel(Panel1, L::ProgramIcon)),
+      ProductName(MakeLabel(Panel1, L::ProductName)),
+      Version(MakeLabel(Panel1, L::Version)),
+      Author(MakeLabel(Panel1, L::Author)),
+      Town(MakeLabel(Panel1, L::Town)),
+      OKButton(new QPushButton(TextOf(L::OKButton.Text), this)) {
+  setWindowTitle(TextOf(L::Caption));
   ApplyWindowLooks(*this);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(298, 213);
-  Panel1->setGeometry(8, 8, 281, 161);
+  setFixedSize(PlaceOf({0, 0, L::ClientWidth, L::ClientHeight}).size());
+  LayOut(*Panel1, L::Panel1);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
-  Town->setWordWrap(true);
-  Town->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  OKButton->setGeometry(111, 180, 75, 25);
+  LayOut(*OKButton, L::OKButton);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(OKButton);

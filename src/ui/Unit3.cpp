@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "Canvas.h"
-#include "Game.h"
 #include "Looks.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -18,52 +16,44 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-constexpr QSize OuterSize(470, 404);
+namespace L = Form3Layout;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Color color,
-                  int pixelHeight, bool underline) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setFont(LabelFont(pixelHeight, underline));
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(color.r, color.g, color.b));
-  label->setPalette(palette);
-  return label;
-}
-
-TSpinEdit* MakeField(QWidget* parent, int32_t min, int32_t max, QRect geometry) {
-  auto* field = new TSpinEdit(parent, min, max, 10);
-  field->setGeometry(geometry);
+TSpinEdit* MakeField(QWidget* parent, const FieldLayout& layout) {
+  auto* field = new TSpinEdit(parent, layout.MinValue, layout.MaxValue, L::InitialValue);
+  LayOut(*field, layout.Control);
   return field;
 }
+
+QPushButton* MakeOkButton(QWidget* parent) {
+  auto* button = new QPushButton(TextOf(L::BitBtn1.Text), parent);
+  LayOut(*button, L::BitBtn1);
+  button->setIcon(CheckMarkIcon());
+  button->setIconSize({L::GlyphSize, L::GlyphSize});
+  button->setDefault(true);
+  return button;
+}
+
+QSize OuterSize() { return PlaceOf(L::Place).size(); }
 
 }  // namespace
 
 TForm3::TForm3()
-    : Label1(MakeLabel(this, QStringLiteral("Количество клеток"), {72, 24, 308, 37}, Colors::Purple,
-                       32, true)),
-      Label2(MakeLabel(this, QStringLiteral("по горизонтали"), {8, 112, 215, 29}, Colors::Teal, 24,
-                       false)),
-      Label3(MakeLabel(this, QStringLiteral("по вертикали"), {256, 112, 185, 29}, Colors::Teal, 24,
-                       false)),
-      Label4(MakeLabel(this, QStringLiteral("Количество мин"), {96, 192, 261, 37}, Colors::Purple,
-                       32, true)),
-      SpinEdit1(MakeField(this, MinSide, MaxSide, {40, 152, 121, 22})),
-      SpinEdit2(MakeField(this, MinSide, MaxSide, {280, 152, 121, 22})),
-      BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      SpinEdit3(MakeField(this, MinMines, MaxMines, {144, 272, 121, 22})) {
-  setWindowTitle(QStringLiteral("Настройка"));
+    : Label1(MakeLabel(this, L::Label1)),
+      Label2(MakeLabel(this, L::Label2)),
+      Label3(MakeLabel(this, L::Label3)),
+      Label4(MakeLabel(this, L::Label4)),
+      SpinEdit1(MakeField(this, L::SpinEdit1)),
+      SpinEdit2(MakeField(this, L::SpinEdit2)),
+      BitBtn1(MakeOkButton(this)),
+      SpinEdit3(MakeField(this, L::SpinEdit3)) {
+  setWindowTitle(TextOf(L::Caption));
   ApplyWindowLooks(*this);
-  move(253, 210);
-  resize(OuterSize);
-  BitBtn1->setGeometry(168, 336, 75, 25);
-  BitBtn1->setIcon(CheckMarkIcon());
-  BitBtn1->setIconSize({18, 18});
-  BitBtn1->setDefault(true);
+  move(PlaceOf(L::Place).topLeft());
+  resize(OuterSize());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-  setTabOrder(SpinEdit1, SpinEdit2);
-  setTabOrder(SpinEdit2, BitBtn1);
-  setTabOrder(BitBtn1, SpinEdit3);
+  for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
+    setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
+                findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
   SpinEdit1->setFocus();
 }
 
@@ -88,7 +78,7 @@ void TForm3::fitOuterSize() {
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;
   outerSizeFitted_ = true;
-  resize(OuterSize.shrunkBy(frame));
+  resize(OuterSize().shrunkBy(frame));
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@ int main(int, char**) {
   // The program takes no command line: Qt is handed the program's name alone, so that options
   // such as -style or -reverse change nothing. (The parameters are there for the Windows entry
   // point, which passes them on.)
+  zorvik::UseGameScaling();
   int argc = 1;
   char name[] = "zorvik";
   char* argv[] = {name, nullptr};

@@ -1,0 +1,114 @@
+// The windows as they were designed, at 96 pixels per inch: captions, places, sizes, fonts and
+// colours of the windows and their controls. Every front end builds its windows from these, and
+// scales them once at start-up where the system's fonts are larger. Texts are UTF-8.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "Canvas.h"
+#include "Game.h"
+
+namespace zorvik {
+
+// A control's left-top corner in its parent's client area, or a window's outer corner on the
+// screen, and its size.
+struct Bounds {
+  int32_t Left, Top, Width, Height;
+  bool operator==(const Bounds&) const = default;
+};
+
+struct FontLayout {
+  int32_t Height = 11;  // the character height in pixels
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+};
+
+struct ControlLayout {
+  std::string_view Name;  // the designer's name of the control
+  std::string_view Text;
+  Bounds Place;
+  FontLayout Font{};
+  std::optional<Color> Colour{};  // the text colour; none for the system's window-text colour
+  bool WordWrap = false;          // a label's text broken into lines at its width
+};
+
+struct FieldLayout {
+  ControlLayout Control;
+  int32_t MinValue, MaxValue;
+};
+
+inline constexpr int32_t DesignedDpi = 96;
+inline constexpr std::string_view WindowFace = "MS Sans Serif";
+
+// A designed length at the screen's pixels per inch, rounded to the nearest pixel as the classic
+// Windows scaling does (MulDiv).
+constexpr int32_t ScaleToDpi(int32_t length, int32_t dpi) {
+  const int64_t scaled = int64_t{length} * dpi;
+  const int64_t half = DesignedDpi / 2;
+  return static_cast<int32_t>(scaled >= 0 ? (scaled + half) / DesignedDpi
+                                          : -((-scaled + half) / DesignedDpi));
+}
+
+constexpr Bounds ScaleToDpi(const Bounds& b, int32_t dpi) {
+  return {ScaleToDpi(b.Left, dpi), ScaleToDpi(b.Top, dpi), ScaleToDpi(b.Width, dpi),
+          ScaleToDpi(b.Height, dpi)};
+}
+
+// The game window: its client area is the board's, whatever the dpi.
+namespace Form1Layout {
+inline constexpr std::string_view Caption = "Зорвик";
+inline constexpr int32_t Left = 194;
+inline constexpr int32_t Top = 108;
+inline constexpr std::string_view N1 = "Файл";
+inline constexpr std::string_view N2 = "Новая игра";
+inline constexpr std::string_view N7 = "Настройка";
+inline constexpr std::string_view N4 = "Выход";
+inline constexpr std::string_view N5 = "Справка";
+inline constexpr std::string_view N6 = "О программе";
+}  // namespace Form1Layout
+
+// The settings window, its place and outer size, and its controls.
+namespace Form3Layout {
+inline constexpr std::string_view Caption = "Настройка";
+inline constexpr Bounds Place{253, 210, 470, 404};
+inline constexpr FontLayout Heading{32, true, true, true};
+inline constexpr FontLayout Subheading{24, true, true, false};
+inline constexpr ControlLayout Label1{
+    "Label1", "Количество клеток", {72, 24, 308, 37}, Heading, Colors::Purple};
+inline constexpr ControlLayout Label2{
+    "Label2", "по горизонтали", {8, 112, 215, 29}, Subheading, Colors::Teal};
+inline constexpr ControlLayout Label3{
+    "Label3", "по вертикали", {256, 112, 185, 29}, Subheading, Colors::Teal};
+inline constexpr ControlLayout Label4{
+    "Label4", "Количество мин", {96, 192, 261, 37}, Heading, Colors::Purple};
+inline constexpr int32_t InitialValue = 10;  // of every field, at every start
+inline constexpr FieldLayout SpinEdit1{{"SpinEdit1", "", {40, 152, 121, 22}}, MinSide, MaxSide};
+inline constexpr FieldLayout SpinEdit2{{"SpinEdit2", "", {280, 152, 121, 22}}, MinSide, MaxSide};
+inline constexpr FieldLayout SpinEdit3{{"SpinEdit3", "", {144, 272, 121, 22}}, MinMines, MaxMines};
+inline constexpr ControlLayout BitBtn1{"BitBtn1", "OK", {168, 336, 75, 25}};
+inline constexpr int32_t GlyphSize = 18;  // the OK button's check mark
+// The order Tab takes the focus through the controls.
+inline constexpr std::array<std::string_view, 4> TabOrder{"SpinEdit1", "SpinEdit2", "BitBtn1",
+                                                          "SpinEdit3"};
+}  // namespace Form3Layout
+
+// The About window: centred when first shown, so only its client size is designed.
+namespace AboutBoxLayout {
+inline constexpr std::string_view Caption = "О программе";
+inline constexpr int32_t ClientWidth = 298;
+inline constexpr int32_t ClientHeight = 213;
+inline constexpr ControlLayout Panel1{"Panel1", "", {8, 8, 281, 161}};
+inline constexpr ControlLayout ProgramIcon{"ProgramIcon", "", {8, 8, 65, 57}};
+inline constexpr ControlLayout ProductName{"ProductName", "Зорвик", {88, 16, 58, 13}};
+inline constexpr ControlLayout Version{"Version", "Версия-1.0", {88, 40, 55, 13}};
+inline constexpr ControlLayout Author{"Author", "Проект Зорвик", {8, 80, 79, 13}};
+inline constexpr ControlLayout Town{
+    "Town", "Свободная игра, лицензия MIT", {8, 104, 97, 26}, {}, {}, true};
+inline constexpr ControlLayout OKButton{"OKButton", "OK", {111, 180, 75, 25}};
+}  // namespace AboutBoxLayout
+
+}  // namespace zorvik
