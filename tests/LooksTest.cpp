@@ -223,6 +223,21 @@ class LooksTest : public QObject {
     QCOMPARE(AboutBox->pos(), QPoint(40, 50));
   }
 
+  // The board is never scaled by the fonts; a screen of twice the pixels draws each of its pixels
+  // as a square of four, with nothing smoothed.
+  void boardIsInPlainPixelsAsSquareBlocks() {
+    Form3->BitBtn1->click();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QImage board = Form1->surface();
+    QCOMPARE(board.size(), QSize(401, 401));
+    const QImage shown = Form1->board()->grab(QRect(QPoint(0, 0), board.size())).toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    QCOMPARE(shown.size(), board.size() * ratio);
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        QCOMPARE(shown.pixel(x, y), board.pixel(int(x / ratio), int(y / ratio)));
+  }
+
   void programArtIsSixteenColoursWithAMask() {
     const QImage picture = ProgramPicture().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(picture.size(), QSize(32, 32));
