@@ -98,8 +98,8 @@ class FilterCanvas final : public Canvas {
  protected:
   void DrawLine(Point from, Point to) override {
     if (!Pass()) return;
-    inner_.MoveTo(from.x, from.y);
-    inner_.LineTo(to.x, to.y);
+    inner_.MoveTo(from.X, from.Y);
+    inner_.LineTo(to.X, to.Y);
   }
 
  private:

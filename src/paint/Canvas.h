@@ -9,7 +9,7 @@
 namespace zorvik {
 
 struct Color {
-  uint8_t r, g, b;
+  uint8_t R, G, B;
   bool operator==(const Color&) const = default;
 };
 
@@ -25,7 +25,7 @@ inline constexpr Color Teal{0, 128, 128};
 }  // namespace Colors
 
 struct Point {
-  int32_t x, y;
+  int32_t X, Y;
   bool operator==(const Point&) const = default;
 };
 

@@ -9,7 +9,7 @@
 namespace zorvik {
 namespace {
 
-QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
+QRgb ToRgb(Color c) { return qRgb(c.R, c.G, c.B); }
 
 // Writes one colour into the image, clipped to it.
 class ImageSpans final : public SpanSink {
@@ -148,8 +148,8 @@ const QtCanvas::PieShape& QtCanvas::pieShape(const std::array<int32_t, 6>& key) 
   if (pie_.key == key && !pie_.arc.empty()) return pie_;
   PieOutline outline = PieArc(0, 0, key[0], key[1], {key[2], key[3]}, {key[4], key[5]});
   pie_.key = key;
-  pie_.arc = std::move(outline.arc);
-  pie_.centre = outline.centre;
+  pie_.arc = std::move(outline.Arc);
+  pie_.centre = outline.Centre;
   pie_.fill.clear();
   std::vector<Point> shape = pie_.arc;
   shape.push_back(pie_.centre);
@@ -163,12 +163,12 @@ void QtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, i
   const PieShape& shape = pieShape({x2 - x1, y2 - y1, x3 - x1, y3 - y1, x4 - x1, y4 - y1});
   if (shape.arc.empty()) return;
   ImageSpans fill(image_, BrushColor());
-  for (const Span& s : shape.fill) fill.FillSpan(s.y + y1, s.x0 + x1, s.x1 + x1);
+  for (const Span& s : shape.fill) fill.FillSpan(s.Y + y1, s.X0 + x1, s.X1 + x1);
   ImageSpans pen(image_, PenColor());
-  for (const Point& p : shape.arc) pen.SetPixel(p.x + x1, p.y + y1);
-  const Point centre{shape.centre.x + x1, shape.centre.y + y1};
-  RasteriseLine({shape.arc.back().x + x1, shape.arc.back().y + y1}, centre, pen);
-  RasteriseLine(centre, {shape.arc.front().x + x1, shape.arc.front().y + y1}, pen);
+  for (const Point& p : shape.arc) pen.SetPixel(p.X + x1, p.Y + y1);
+  const Point centre{shape.centre.X + x1, shape.centre.Y + y1};
+  RasteriseLine({shape.arc.back().X + x1, shape.arc.back().Y + y1}, centre, pen);
+  RasteriseLine(centre, {shape.arc.front().X + x1, shape.arc.front().Y + y1}, pen);
 }
 
 }  // namespace zorvik

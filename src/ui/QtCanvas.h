@@ -32,7 +32,7 @@ class QtCanvas final : public Canvas {
 
  private:
   struct Span {
-    int32_t y, x0, x1;
+    int32_t Y, X0, X1;
   };
   // A pie relative to its box's corner: the painter draws the same one again and again.
   struct PieShape {
