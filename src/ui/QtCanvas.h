@@ -33,6 +33,8 @@ class QtCanvas final : public PixelCanvas {
   // `image` is Format_RGB32 and outlives the canvas; it may be given a new size, or be replaced by
   // another image, between calls. `font` gives the face; the canvas sets the size.
   QtCanvas(QImage& image, const QFont& font);
+  QtCanvas(const QtCanvas&) = delete;  // its text comes from its own renderer
+  QtCanvas& operator=(const QtCanvas&) = delete;
 
  protected:
   PixelBuffer Target() override;
