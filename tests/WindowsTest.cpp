@@ -246,10 +246,14 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("digits") << "12" << "12" << 0;
-    QTest::newRow("letters refused") << "1é2ж" << "12" << 2;
-    QTest::newRow("other scripts' digits refused") << "٣4" << "4" << 1;
-    QTest::newRow("beyond the basic plane") << "🙂7" << "7" << 1;
+    QTest::newRow("digits") << "12"
+                            << "12" << 0;
+    QTest::newRow("letters refused") << "1é2ж"
+                                     << "12" << 2;
+    QTest::newRow("other scripts' digits refused") << "٣4"
+                                                   << "4" << 1;
+    QTest::newRow("beyond the basic plane") << "🙂7"
+                                            << "7" << 1;
   }
   void inputMethodTextGoesThroughTheKeyFilter() {
     QFETCH(QString, committed);

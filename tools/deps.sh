@@ -17,9 +17,10 @@ install_missing() {
 # What building and running the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf)
 # What the tests need on top.
-# (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program.)
+# (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program; libstb-dev gives the
+# tests stb_image, which reads the reference pictures.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -2,14 +2,16 @@
 // colour, pen position) stays set until it is set again; the drawing calls read it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
 namespace zorvik {
 
 struct Color {
-  uint8_t r, g, b;
+  uint8_t R, G, B;
   bool operator==(const Color&) const = default;
 };
 
@@ -25,9 +27,21 @@ inline constexpr Color Teal{0, 128, 128};
 }  // namespace Colors
 
 struct Point {
-  int32_t x, y;
+  int32_t X, Y;
   bool operator==(const Point&) const = default;
 };
+
+// The font size's character height in pixels, as GDI gives it on the screen of 96 pixels per inch:
+// points * 96 / 72, rounded (14 points give 19 pixels).
+constexpr int32_t FontPixelHeight(int32_t points) {
+  constexpr int64_t PixelsPerInch = 96;
+  constexpr int64_t PointsPerInch = 72;
+  const int64_t size = points < 0 ? -int64_t{points} : int64_t{points};
+  const int64_t pixels = (2 * size * PixelsPerInch + PointsPerInch) / (2 * PointsPerInch);
+  return static_cast<int32_t>(std::clamp<int64_t>(points < 0 ? -pixels : pixels,
+                                                  std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 class Canvas {
  public:

@@ -19,7 +19,7 @@ int64_t Nearest(int64_t across, int64_t num, int64_t den) {
 // Half-pixel ("doubled") coordinates relative to the ellipse's centre, y upwards: a box of width
 // w has its pixel centres at -(w-1), -(w-3), ..., w-1, so every value is an integer.
 struct Doubled {
-  int64_t x, y;
+  int64_t X, Y;
   bool operator==(const Doubled&) const = default;
 };
 
@@ -70,9 +70,9 @@ std::vector<Doubled> LoopOfEllipse(int64_t a, int64_t b) {
     if (loop.empty() || loop.back() != p) loop.push_back(p);
   };
   for (const Doubled& p : q) add(p);
-  for (auto it = q.rbegin(); it != q.rend(); ++it) add({-it->x, it->y});
-  for (const Doubled& p : q) add({-p.x, -p.y});
-  for (auto it = q.rbegin(); it != q.rend(); ++it) add({it->x, -it->y});
+  for (auto it = q.rbegin(); it != q.rend(); ++it) add({-it->X, it->Y});
+  for (const Doubled& p : q) add({-p.X, -p.Y});
+  for (auto it = q.rbegin(); it != q.rend(); ++it) add({it->X, -it->Y});
   if (loop.size() > 1 && loop.front() == loop.back()) loop.pop_back();
   return loop;
 }
@@ -90,8 +90,8 @@ double TurnFrom(double from, double angle) {
 }  // namespace
 
 void RasteriseLine(Point from, Point to, SpanSink& sink) {
-  const int64_t dx = int64_t{to.x} - from.x;
-  const int64_t dy = int64_t{to.y} - from.y;
+  const int64_t dx = int64_t{to.X} - from.X;
+  const int64_t dy = int64_t{to.Y} - from.Y;
   const int64_t adx = std::abs(dx);
   const int64_t ady = std::abs(dy);
   const int64_t sx = dx < 0 ? -1 : 1;
@@ -102,12 +102,12 @@ void RasteriseLine(Point from, Point to, SpanSink& sink) {
       sink.FillSpan(static_cast<int32_t>(row), static_cast<int32_t>(std::min(a, b)),
                     static_cast<int32_t>(std::max(a, b)));
     };
-    int64_t runRow = from.y;
-    int64_t runStart = from.x;
-    int64_t runEnd = from.x;
+    int64_t runRow = from.Y;
+    int64_t runStart = from.X;
+    int64_t runEnd = from.X;
     for (int64_t i = 1; i < adx; ++i) {
-      const int64_t x = from.x + sx * i;
-      const int64_t y = from.y + sy * Nearest(i, ady, adx);
+      const int64_t x = from.X + sx * i;
+      const int64_t y = from.Y + sy * Nearest(i, ady, adx);
       if (y != runRow) {
         emit(runRow, runStart, runEnd);
         runRow = y;
@@ -118,9 +118,9 @@ void RasteriseLine(Point from, Point to, SpanSink& sink) {
     if (adx > 0) emit(runRow, runStart, runEnd);
   } else {
     for (int64_t i = 0; i < ady; ++i) {
-      const int64_t x = from.x + sx * Nearest(i, adx, ady);
+      const int64_t x = from.X + sx * Nearest(i, adx, ady);
       const auto px = static_cast<int32_t>(x);
-      sink.FillSpan(static_cast<int32_t>(from.y + sy * i), px, px);
+      sink.FillSpan(static_cast<int32_t>(from.Y + sy * i), px, px);
     }
   }
 }
@@ -128,17 +128,17 @@ void RasteriseLine(Point from, Point to, SpanSink& sink) {
 void RasterisePolygonFill(std::span<const Point> points, SpanSink& sink) {
   if (points.size() < 3) return;
   const auto [low, high] = std::minmax_element(
-      points.begin(), points.end(), [](const Point& p, const Point& q) { return p.y < q.y; });
+      points.begin(), points.end(), [](const Point& p, const Point& q) { return p.Y < q.Y; });
   std::vector<double> crossings;
-  for (int64_t y = low->y; y < high->y; ++y) {
+  for (int64_t y = low->Y; y < high->Y; ++y) {
     crossings.clear();
     for (size_t i = 0; i < points.size(); ++i) {
       const Point& p = points[i];
       const Point& q = points[(i + 1) % points.size()];
       // Each edge holds its upper end and leaves out its lower one, so that a vertex is crossed
       // once and horizontal edges not at all.
-      if (std::min(p.y, q.y) <= y && y < std::max(p.y, q.y))
-        crossings.push_back(p.x + static_cast<double>(y - p.y) * (q.x - p.x) / (q.y - p.y));
+      if (std::min(p.Y, q.Y) <= y && y < std::max(p.Y, q.Y))
+        crossings.push_back(p.X + static_cast<double>(y - p.Y) * (q.X - p.X) / (q.Y - p.Y));
     }
     std::sort(crossings.begin(), crossings.end());
     for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
@@ -159,23 +159,23 @@ PieOutline PieArc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Point start, P
   if (width <= 0 || height <= 0) return pie;
   const int64_t sumX = int64_t{x1} + x2;
   const int64_t sumY = int64_t{y1} + y2;
-  const double from = ScreenAngle(2 * start.x - sumX, 2 * start.y - sumY);
-  double sweep = TurnFrom(from, ScreenAngle(2 * end.x - sumX, 2 * end.y - sumY));
+  const double from = ScreenAngle(2 * start.X - sumX, 2 * start.Y - sumY);
+  double sweep = TurnFrom(from, ScreenAngle(2 * end.X - sumX, 2 * end.Y - sumY));
   if (sweep == 0) sweep = 2 * std::numbers::pi;  // both rays alike: the whole ellipse
 
   std::vector<std::pair<double, Point>> arc;
   for (const Doubled& p : LoopOfEllipse(width - 1, height - 1)) {
     // The angles are taken at each pixel's lower-right corner, which is what makes the pie in
     // the reference pictures end one row higher on the left than on the right.
-    const double turn = TurnFrom(from, ScreenAngle(p.x + 1, -p.y + 1));
+    const double turn = TurnFrom(from, ScreenAngle(p.X + 1, -p.Y + 1));
     if (turn < sweep)
       arc.push_back({turn,
-                     {static_cast<int32_t>((p.x + sumX - 1) / 2),
-                      static_cast<int32_t>((sumY - 1 - p.y) / 2)}});
+                     {static_cast<int32_t>((p.X + sumX - 1) / 2),
+                      static_cast<int32_t>((sumY - 1 - p.Y) / 2)}});
   }
   std::stable_sort(arc.begin(), arc.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [turn, point] : arc) pie.arc.push_back(point);
+  for (const auto& [turn, point] : arc) pie.Arc.push_back(point);
   return pie;
 }
 

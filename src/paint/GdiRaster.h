@@ -29,8 +29,8 @@ void RasterisePolygonFill(std::span<const Point> points, SpanSink& sink);
 // The pixels of the arc of a pie, in order from the start ray counter-clockwise to the end ray,
 // and the centre pixel that closes it.
 struct PieOutline {
-  std::vector<Point> arc;
-  Point centre;
+  std::vector<Point> Arc;
+  Point Centre;
 };
 PieOutline PieArc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Point start, Point end);
 

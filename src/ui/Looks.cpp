@@ -101,7 +101,7 @@ void LayOut(QWidget& control, const ControlLayout& layout) {
   control.setFont(FontOf(layout.Font));
   if (const std::optional<Color> colour = layout.Colour) {
     QPalette palette = control.palette();
-    palette.setColor(QPalette::WindowText, QColor(colour->r, colour->g, colour->b));
+    palette.setColor(QPalette::WindowText, QColor(colour->R, colour->G, colour->B));
     control.setPalette(palette);
   }
 }

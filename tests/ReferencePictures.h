@@ -1,0 +1,59 @@
+// The reference pictures of tests/reference/ (see README.md there), read with the standard library
+// and stb_image, and the board painter's drawing of each: no Qt.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "Game.h"
+#include "Geometry.h"
+#include "PixelCanvas.h"
+
+namespace zorvik::reference {
+
+// One entry of pictures.txt.
+struct Picture {
+  std::string Name;
+  Game Board;
+  int32_t Mode = 0;
+  bool NoText = false;
+  int32_t Only = 0;  // draw only the Only-th drawing call; 0 draws them all
+  std::optional<CellPos> Red;
+  uint32_t Background = 0xffffffff;
+};
+
+// An image of 0xffRRGGBB pixels, row by row.
+struct Image {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint32_t> Pixels;
+};
+
+std::vector<Picture> ReadPictures();
+// The reference picture of that name; an empty image where there is none.
+Image LoadReference(const std::string& name);
+
+// The picture's size, filled with its background.
+Image BlankImage(const Picture& picture);
+PixelBuffer BufferOf(Image& image);
+PixelView ViewOf(const Image& image);
+inline uint32_t PixelAt(const PixelView& view, int32_t x, int32_t y) {
+  return view.Pixels[y * view.Stride + x];
+}
+
+// Paints the picture's board onto `canvas`, passing on only the drawing calls the picture asks
+// for. True if that includes a digit's text (which `canvas` may leave out).
+bool DrawPicture(const Picture& picture, Canvas& canvas);
+
+inline bool IsBlue(uint32_t pixel) { return pixel == PixelOf(Colors::Blue); }
+
+// Where a digit may be drawn: inside its cell, right of and below the text's corner.
+bool InsideDigitArea(const Game& game, int32_t x, int32_t y);
+
+// Leaves our picture and a map of the differing pixels in mismatch/, for a look.
+void SaveMismatch(const Picture& picture, const PixelView& ours, const Image& reference);
+
+}  // namespace zorvik::reference
