@@ -12,7 +12,10 @@
 #include <QtTest>
 
 #include "Forms.h"
+#include "Geometry.h"
 #include "Looks.h"
+#include "Painter.h"
+#include "QtCanvas.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -236,6 +239,21 @@ class LooksTest : public QObject {
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x)
         QCOMPARE(shown.pixel(x, y), board.pixel(int(x / ratio), int(y / ratio)));
+  }
+
+  // The board's digits are 14 points at the screen's font density (19 pixels at 96 dpi).
+  void digitsAreFourteenPointsAtTheFontDensity() {
+    Form3->BitBtn1->click();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Game& game = Form1->game();
+    game.GameState = StatePlaying;
+    game.Field[1][1] = 108;
+    Form1->FormPaint();
+    QImage expected(BoardPixels(1), BoardPixels(1), QImage::Format_RGB32);
+    QtCanvas canvas(expected, Form1->font());
+    canvas.SetPixelsPerInch(FontDpi());
+    DrawCell(canvas, 1, 1, 108, ModePlay);
+    QCOMPARE(Form1->surface().copy(expected.rect()), expected);
   }
 
   void programArtIsSixteenColoursWithAMask() {

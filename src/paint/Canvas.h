@@ -31,10 +31,10 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-// The font size's character height in pixels, as GDI gives it on the screen of 96 pixels per inch:
-// points * 96 / 72, rounded (14 points give 19 pixels).
-constexpr int32_t FontPixelHeight(int32_t points) {
-  constexpr int64_t PixelsPerInch = 96;
+// The font size's character height in pixels on a screen of `pixelsPerInch`, as GDI gives it:
+// points * pixelsPerInch / 72, rounded (14 points give 19 pixels at 96 pixels per inch).
+constexpr int32_t FontPixelHeight(int32_t points, int32_t pixelsPerInch = 96) {
+  const int64_t PixelsPerInch = pixelsPerInch;
   constexpr int64_t PointsPerInch = 72;
   const int64_t size = points < 0 ? -int64_t{points} : int64_t{points};
   const int64_t pixels = (2 * size * PixelsPerInch + PointsPerInch) / (2 * PointsPerInch);
@@ -51,10 +51,13 @@ class Canvas {
   void SetPenColor(Color color) { penColor_ = color; }
   void SetFontSize(int32_t points) { fontSize_ = points; }
   void SetFontColor(Color color) { fontColor_ = color; }
+  // The screen's density, which turns the font size into pixels: 96 at the standard font size.
+  void SetPixelsPerInch(int32_t dpi) { pixelsPerInch_ = dpi; }
   Color BrushColor() const { return brushColor_; }
   Color PenColor() const { return penColor_; }
   int32_t FontSize() const { return fontSize_; }
   Color FontColor() const { return fontColor_; }
+  int32_t FontPixels() const { return FontPixelHeight(fontSize_, pixelsPerInch_); }
   Point PenPos() const { return penPos_; }
 
   // Outlined with the pen, filled with the brush; the right and bottom edges are excluded.
@@ -85,6 +88,7 @@ class Canvas {
   Color penColor_ = Colors::Black;
   int32_t fontSize_ = 8;
   Color fontColor_ = Colors::Black;
+  int32_t pixelsPerInch_ = 96;
   Point penPos_{0, 0};
 };
 

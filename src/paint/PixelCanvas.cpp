@@ -90,7 +90,7 @@ void PixelCanvas::ClippedRectangle(const PixelBuffer& target, int32_t x1, int32_
 
 void PixelCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   if (text_ == nullptr) return;
-  const PixelView box = text_->Render(text, FontPixelHeight(FontSize()), FontColor(), BrushColor());
+  const PixelView box = text_->Render(text, FontPixels(), FontColor(), BrushColor());
   const PixelBuffer target = Target();
   // The part of the box inside the buffer, in the buffer's coordinates.
   const int64_t left = std::max<int64_t>(x, 0);

@@ -76,6 +76,7 @@ TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
   N5 = MainMenu1->addMenu(TextOf(Form1Layout::N5));
   N6 = N5->addAction(TextOf(Form1Layout::N6), this, &TForm1::N6Click);
   canvas_ = std::make_unique<QtCanvas>(surface_, font());
+  canvas_->SetPixelsPerInch(WindowsDpi());
 }
 
 TForm1::~TForm1() = default;
