@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "NullCanvas.h"
@@ -51,16 +52,22 @@ class RecordingCanvas final : public Canvas {
   void DrawLine(Point, Point) override { ++others; }
 };
 
-}  // namespace
-
-TEST(PaintMove, DrawsWhatEachKindOfMoveChanged) {
-  // A 2 by 3 board in play: opened cells, a flag, and the rest hidden.
+// A 2 by 3 board with its ring, laid out by hand.
+Game SmallBoard(int32_t state, std::array<int32_t, 3> top, std::array<int32_t, 3> bottom) {
   Game game;
   game.RowCount = 2;
   game.ColCount = 3;
-  game.GameState = StatePlaying;
-  game.Field[1] = {-3, 100, 101, 200, -3};
-  game.Field[2] = {-3, 9, 0, 1, -3};
+  game.GameState = state;
+  game.Field[1] = {-3, top[0], top[1], top[2], -3};
+  game.Field[2] = {-3, bottom[0], bottom[1], bottom[2], -3};
+  return game;
+}
+
+}  // namespace
+
+TEST(PaintMove, DrawsWhatEachKindOfMoveChanged) {
+  // In play: opened cells, a flag, and the rest hidden.
+  const Game game = SmallBoard(StatePlaying, {100, 101, 200}, {9, 0, 1});
   using Filled = std::vector<RecordingCanvas::Filled>;  // cell rectangles in drawing order
   const auto check = [&game](const char* what, const Move& move, const Filled& filled,
                              Rect changed) {
@@ -81,12 +88,7 @@ TEST(PaintMove, DrawsWhatEachKindOfMoveChanged) {
 }
 
 TEST(PaintMove, AnEndedGameRepaintsTheWholeBoardRevealed) {
-  Game game;
-  game.RowCount = 2;
-  game.ColCount = 3;
-  game.GameState = StateOver;
-  game.Field[1] = {-3, 109, 0, 0, -3};
-  game.Field[2] = {-3, 9, 0, 0, -3};
+  const Game game = SmallBoard(StateOver, {109, 0, 0}, {9, 0, 0});
   RecordingCanvas canvas;
   const Move ended{Move::Kind::Ended, {{1, 1}}};
   PaintMove(canvas, game, ended);
