@@ -3,6 +3,7 @@
 // scales them once at start-up where the system's fonts are larger. Texts are UTF-8.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,18 @@ constexpr int32_t ScaleToDpi(int32_t length, int32_t dpi) {
 constexpr Bounds ScaleToDpi(const Bounds& b, int32_t dpi) {
   return {ScaleToDpi(b.Left, dpi), ScaleToDpi(b.Top, dpi), ScaleToDpi(b.Width, dpi),
           ScaleToDpi(b.Height, dpi)};
+}
+
+// Where a window of the given outer bounds opens on a screen whose available area is `area`: where
+// it was placed when it fits there, else moved as little as possible to lie inside; a window
+// larger than the area keeps its top-left corner in it.
+constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
+  const auto fit = [](int32_t position, int32_t size, int32_t start, int32_t length) {
+    const int64_t last = int64_t{start} + length - size;  // the furthest it may lie
+    return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(position, last), start));
+  };
+  return {fit(window.Left, window.Width, area.Left, area.Width),
+          fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
 }
 
 // The game window: its client area is the board's, whatever the dpi.
