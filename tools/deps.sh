@@ -20,7 +20,7 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf
 # (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program; libstb-dev gives the
 # tests stb_image, which reads the reference pictures.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev)
+  xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -1,0 +1,18 @@
+// What the program takes from the desktop session it starts in, settled before Qt starts.
+#pragma once
+
+namespace zorvik {
+
+// The program starts no other program. Without a session bus (no address given and no socket in
+// the runtime folder) the bus library would start a program to make one, looked up along PATH:
+// the accessibility bridge then goes without the bus. Installs the program's message filter;
+// call it first.
+void KeepToTheSession();
+
+// Between these two calls, around making the application object, Qt's messages are held back
+// and then passed on, and a display that cannot be opened ends the program with one plain line
+// on stderr and status 1 instead of an abort.
+void HoldStartMessages();
+void ReleaseStartMessages();
+
+}  // namespace zorvik
