@@ -38,27 +38,10 @@ TEST(Digits, BlueInsideTheirCellsFromTheTextCorner) {
     ASSERT_EQ(image.width(), reference.Width);
     ASSERT_EQ(image.height(), reference.Height);
     const PixelView ours = ViewOf(image);
-    // Their digit's pixels, and with the digit's call drawn alone all of theirs, are not ours.
-    int mismatches = 0;
-    int blue = 0;
-    std::string first;
-    for (int32_t y = 0; y < reference.Height; ++y) {
-      for (int32_t x = 0; x < reference.Width; ++x) {
-        const uint32_t mine = PixelAt(ours, x, y);
-        const uint32_t theirs = PixelAt(ViewOf(reference), x, y);
-        if (IsBlue(mine)) {
-          ++blue;
-          EXPECT_TRUE(InsideDigitArea(picture.Board, x, y)) << "digit pixel at " << x << "," << y;
-          continue;
-        }
-        const bool digitPixel = IsBlue(theirs) || picture.Only != 0;
-        if (mine != theirs && !digitPixel && mismatches++ < 5)
-          first += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
-      }
-    }
-    EXPECT_GT(blue, 10);
-    EXPECT_EQ(mismatches, 0) << "first differing pixels:" << first;
-    if (mismatches != 0) SaveMismatch(picture, ours, reference);
+    const Differences d = Compare(picture, true, ours, reference);
+    EXPECT_GT(d.Blue, 10);
+    EXPECT_TRUE(d.StrayBlue.empty() && d.Others.empty()) << d.Describe();
+    if (!d.Others.empty()) SaveMismatch(picture, ours, reference);
   }
   EXPECT_GE(digitPictures, 16);  // every digit in modes 1 and 2, and the boards that have one
 }

@@ -21,21 +21,9 @@ TEST(ReferencePictures, EveryPictureMatchesButTheDigits) {
     const bool hasDigit = DrawPicture(picture, canvas);
     ASSERT_EQ(ours.Width, reference.Width);
     ASSERT_EQ(ours.Height, reference.Height);
-    // The digit's call drawn alone is the digit alone.
-    if (hasDigit && picture.Only != 0) continue;
     // With a digit, its pixels are left to the digits' checks; every other pixel must match.
-    int mismatches = 0;
-    std::string first;
-    for (int32_t y = 0; y < reference.Height; ++y) {
-      for (int32_t x = 0; x < reference.Width; ++x) {
-        const uint32_t mine = PixelAt(ViewOf(ours), x, y);
-        const uint32_t theirs = PixelAt(ViewOf(reference), x, y);
-        if (hasDigit && IsBlue(theirs)) continue;
-        if (mine != theirs && mismatches++ < 5)
-          first += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
-      }
-    }
-    EXPECT_EQ(mismatches, 0) << "first differing pixels:" << first;
-    if (mismatches != 0) SaveMismatch(picture, ViewOf(ours), reference);
+    const Differences d = Compare(picture, hasDigit, ViewOf(ours), reference);
+    EXPECT_TRUE(d.Others.empty()) << d.Describe();
+    if (!d.Others.empty()) SaveMismatch(picture, ViewOf(ours), reference);
   }
 }

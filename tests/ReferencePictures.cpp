@@ -1,5 +1,6 @@
 #include "ReferencePictures.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,7 +150,7 @@ Image LoadReference(const std::string& name) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* rgb = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    stbi_uc* rgb = stbi_load(path.string().c_str(), &width, &height, &channels, 3);
     if (rgb == nullptr) return {};
     Image image{width, height, {}};
     image.Pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -191,6 +192,38 @@ bool InsideDigitArea(const Game& game, int32_t x, int32_t y) {
   const int code = game.Field[row][col];
   const Rect r = CellRect(row, col);
   return code > 100 && code < 109 && x >= r.X1 + 4 && y >= r.Y1 + 3 && x < r.X2 - 1 && y < r.Y2 - 1;
+}
+
+Differences Compare(const Picture& picture, bool hasDigit, const PixelView& ours,
+                    const Image& reference) {
+  Differences d;
+  for (int32_t y = 0; y < reference.Height; ++y) {
+    for (int32_t x = 0; x < reference.Width; ++x) {
+      const uint32_t mine = PixelAt(ours, x, y);
+      const uint32_t theirs = PixelAt(ViewOf(reference), x, y);
+      if (hasDigit && IsBlue(mine)) {
+        ++d.Blue;
+        if (!InsideDigitArea(picture.Board, x, y)) d.StrayBlue.push_back({x, y});
+      } else if (mine != theirs && !(hasDigit && (IsBlue(theirs) || picture.Only != 0))) {
+        d.Others.push_back({x, y});
+      }
+    }
+  }
+  return d;
+}
+
+std::string Differences::Describe() const {
+  std::string text;
+  const auto list = [&text](const char* what, const std::vector<Point>& points) {
+    if (points.empty()) return;
+    text += std::string(what) + " " + std::to_string(points.size()) + ":";
+    for (size_t i = 0; i < std::min<size_t>(points.size(), 5); ++i)
+      text += " (" + std::to_string(points[i].X) + "," + std::to_string(points[i].Y) + ")";
+    text += "; ";
+  };
+  list("blue pixels outside the digit's area", StrayBlue);
+  list("other pixels that differ", Others);
+  return text;
 }
 
 void SaveMismatch(const Picture& picture, const PixelView& ours, const Image& reference) {

@@ -53,6 +53,18 @@ inline bool IsBlue(uint32_t pixel) { return pixel == PixelOf(Colors::Blue); }
 // Where a digit may be drawn: inside its cell, right of and below the text's corner.
 bool InsideDigitArea(const Game& game, int32_t x, int32_t y);
 
+// How our drawing of a picture differs from the reference. With a digit drawn (`hasDigit`), the
+// reference's digit is in another face: our blue pixels must lie in the digit's area, and the
+// reference's digit pixels (all of them when the digit's call is drawn alone) are not compared.
+struct Differences {
+  int32_t Blue = 0;              // our digit's pixels, when hasDigit
+  std::vector<Point> StrayBlue;  // of them, those outside the digit's area
+  std::vector<Point> Others;     // every other pixel that differs
+  std::string Describe() const;  // the first few of each, for a failure message
+};
+Differences Compare(const Picture& picture, bool hasDigit, const PixelView& ours,
+                    const Image& reference);
+
 // Leaves our picture and a map of the differing pixels in mismatch/, for a look.
 void SaveMismatch(const Picture& picture, const PixelView& ours, const Image& reference);
 

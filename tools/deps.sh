@@ -1,5 +1,12 @@
-# Sourced by the other tools: installs the Debian packages named in $@ that are missing, saying
-# which, through sudo when not root. Packages already there cost one dpkg query each.
+# Sourced by the other tools.
+
+# Runs the command in $@ as root: through sudo when not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the Debian packages named in $@ that are missing, saying which. Packages already there
+# cost one dpkg query each.
 install_missing() {
   local missing=()
   for pkg in "$@"; do
@@ -8,10 +15,17 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Wine's 32-bit half comes from the i386 architecture, which the machine's package set must
+# include; adding it makes every later apt-get update fetch the i386 lists too. The update that
+# brings them runs in install_missing, since wine32 is then missing.
+add_i386_architecture() {
+  dpkg --print-foreign-architectures | grep -qx i386 && return 0
+  echo "Adding the i386 architecture to dpkg (for wine32): dpkg --add-architecture i386"
+  as_root dpkg --add-architecture i386
 }
 
 # What building and running the game needs.
@@ -21,6 +35,12 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf
 # tests stb_image, which reads the reference pictures.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev)
+# What the Windows build and its tests under Wine need on top: the 32-bit cross compiler, Wine
+# with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them Wine draws the
+# board's digits in a face of the machine's), and a virtual display for it. GoogleTest's sources
+# (googletest) and stb_image (libstb-dev), among the test packages, are built with the cross
+# compiler too.
+WIN32_PACKAGES=(gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
@@ -35,4 +55,38 @@ build_tree() {
   shift
   cmake -S "$TOP" -B "$dir" "$@"
   cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# Starts an Xvfb of our own for Wine's display on a free display number and exports DISPLAY; the
+# EXIT trap stops it (and the Wine prefix's processes, once WINEPREFIX is set) by its pid.
+start_xvfb() {
+  local fifo display
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
+  XVFB_PID=$!
+  trap stop_wine EXIT
+  read -r display <"$fifo" || { echo "Xvfb did not start"; return 1; }
+  rm -f "$fifo"
+  export DISPLAY=":$display"
+}
+
+stop_wine() {
+  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+}
+
+# Uses the Wine prefix in $1, quiet, and makes it on first use (without offering to install Mono
+# and Gecko, which nothing here needs). This Wine build looks for its own fonts in the prefix's
+# Fonts folder only, so they are linked in there.
+use_wine_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all
+  [ -e "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" ] && return 0
+  echo "Creating the Wine prefix $WINEPREFIX"
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$WINEPREFIX.log" 2>&1 ||
+    { cat "$WINEPREFIX.log"; return 1; }
+  wineserver -w
+  ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }

@@ -1,0 +1,25 @@
+# Cross-compiles for 32-bit Windows with Debian's mingw-w64 (gcc-mingw-w64-i686,
+# g++-mingw-w64-i686); CTest runs the test programs under Wine. The compilers of the posix thread
+# variant, since GoogleTest needs std::mutex, which the win32 variant's C++ library of GCC 12 lacks;
+# with -static, winpthread is linked into each program along with the C and C++ runtimes, so a
+# program needs nothing but Windows' own DLLs.
+#
+#   cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(ZORVIK_MINGW i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${ZORVIK_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZORVIK_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${ZORVIK_MINGW}-windres)
+
+# Libraries and headers come from the cross compiler's tree only, never from the build machine's.
+set(CMAKE_FIND_ROOT_PATH /usr/${ZORVIK_MINGW})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

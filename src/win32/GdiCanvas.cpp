@@ -1,0 +1,98 @@
+#include "GdiCanvas.h"
+
+#include <string>
+#include <vector>
+
+#include "Utf16.h"
+
+namespace zorvik {
+
+namespace {
+
+COLORREF ToColorRef(Color color) { return RGB(color.R, color.G, color.B); }
+
+// Saves the device context's state, selects the given objects, and restores the state when the
+// drawing call is done, so that the caller's objects, colours, modes and position come back.
+class Selection {
+ public:
+  template <typename... Objects>
+  explicit Selection(HDC dc, Objects... objects) : dc_(dc), saved_(SaveDC(dc)) {
+    (SelectObject(dc, objects), ...);
+  }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+  ~Selection() { RestoreDC(dc_, saved_); }
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+std::vector<POINT> ToPoints(std::span<const Point> points) {
+  std::vector<POINT> result;
+  result.reserve(points.size());
+  for (const Point& p : points) result.push_back({p.X, p.Y});
+  return result;
+}
+
+}  // namespace
+
+void GdiCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const Selection selection(dc_, Pen(), Brush());
+  ::Rectangle(dc_, x1, y1, x2, y2);
+}
+
+void GdiCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  const std::wstring wide = ToUtf16(text);
+  const Selection selection(dc_, Font());
+  SetBkMode(dc_, OPAQUE);
+  SetBkColor(dc_, ToColorRef(BrushColor()));
+  SetTextColor(dc_, ToColorRef(FontColor()));
+  TextOutW(dc_, x, y, wide.data(), static_cast<int>(wide.size()));
+}
+
+void GdiCanvas::Polygon(std::span<const Point> points) {
+  const std::vector<POINT> corners = ToPoints(points);
+  const Selection selection(dc_, Pen(), Brush());
+  SetPolyFillMode(dc_, ALTERNATE);
+  ::Polygon(dc_, corners.data(), static_cast<int>(corners.size()));
+}
+
+void GdiCanvas::Polyline(std::span<const Point> points) {
+  const std::vector<POINT> corners = ToPoints(points);
+  const Selection selection(dc_, Pen());
+  ::Polyline(dc_, corners.data(), static_cast<int>(corners.size()));
+}
+
+void GdiCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                    int32_t x4, int32_t y4) {
+  const Selection selection(dc_, Pen(), Brush());
+  ::Pie(dc_, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void GdiCanvas::DrawLine(Point from, Point to) {
+  const Selection selection(dc_, Pen());
+  MoveToEx(dc_, from.X, from.Y, nullptr);
+  ::LineTo(dc_, to.X, to.Y);
+}
+
+HPEN GdiCanvas::Pen() {
+  return pen_.For(PenColor(),
+                  [](Color color) { return CreatePen(PS_SOLID, 1, ToColorRef(color)); });
+}
+
+HBRUSH GdiCanvas::Brush() {
+  return brush_.For(BrushColor(), [](Color color) { return CreateSolidBrush(ToColorRef(color)); });
+}
+
+// "MS Sans Serif", regular, at the size in points: its character height in the device's pixels.
+HFONT GdiCanvas::Font() {
+  return font_.For(FontSize(), [this](int32_t points) {
+    const int height = -MulDiv(points, GetDeviceCaps(dc_, LOGPIXELSY), 72);
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+  });
+}
+
+}  // namespace zorvik

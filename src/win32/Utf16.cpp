@@ -1,0 +1,16 @@
+#include "Utf16.h"
+
+#include "WinApi.h"
+
+namespace zorvik {
+
+std::wstring ToUtf16(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  const int wideSize = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(wideSize), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), wideSize);
+  return wide;
+}
+
+}  // namespace zorvik

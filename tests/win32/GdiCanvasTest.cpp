@@ -1,0 +1,140 @@
+// The GDI canvas drawing into a 32-bit top-down DIB section must give every reference picture
+// pixel by pixel, and leave the device context as it found it. Wine's GDI drew the references
+// from the same calls, in Wine's own "MS Sans Serif", so under Wine even the digits match, and so
+// does the opaque box of a digit drawn alone on the magenta background.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GdiCanvas.h"
+#include "Painter.h"
+#include "ReferencePictures.h"
+#include "WinApi.h"
+
+using namespace zorvik;
+using namespace zorvik::reference;
+
+namespace {
+
+// A 32-bit top-down DIB section selected into a memory device context of the screen's.
+class Dib {
+ public:
+  Dib(int32_t width, int32_t height) : width_(width), height_(height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // negative: the first row is the top one
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<uint32_t*>(bits);
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  Dib(const Dib&) = delete;
+  Dib& operator=(const Dib&) = delete;
+  ~Dib() {
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+  }
+
+  HDC Dc() const { return dc_; }
+  void Fill(uint32_t pixel) { std::fill(bits_, bits_ + width_ * height_, pixel & 0xffffff); }
+  // What GDI has drawn, as the reference pictures hold it: 0xffRRGGBB.
+  Image Read() const {
+    GdiFlush();
+    Image image{width_, height_, std::vector<uint32_t>(bits_, bits_ + width_ * height_)};
+    for (uint32_t& pixel : image.Pixels) pixel |= 0xff000000u;
+    return image;
+  }
+
+ private:
+  int32_t width_;
+  int32_t height_;
+  HBITMAP bitmap_;
+  uint32_t* bits_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+}  // namespace
+
+TEST(GdiReferencePictures, EveryPictureMatches) {
+  const std::vector<Picture> pictures = ReadPictures();
+  ASSERT_GT(pictures.size(), 180u);
+  for (const Picture& picture : pictures) {
+    SCOPED_TRACE(picture.Name);
+    const Image reference = LoadReference(picture.Name);
+    ASSERT_FALSE(reference.Pixels.empty());
+    Dib dib(BoardPixels(picture.Board.ColCount), BoardPixels(picture.Board.RowCount));
+    dib.Fill(picture.Background);
+    GdiCanvas canvas(dib.Dc());
+    DrawPicture(picture, canvas);
+    const Image ours = dib.Read();
+    ASSERT_EQ(ours.Width, reference.Width);
+    ASSERT_EQ(ours.Height, reference.Height);
+    // Every pixel, the digits' too.
+    const Differences d = Compare(picture, /*hasDigit=*/false, ViewOf(ours), reference);
+    EXPECT_TRUE(d.Others.empty()) << d.Describe();
+    if (!d.Others.empty()) SaveMismatch(picture, ViewOf(ours), reference);
+  }
+}
+
+TEST(GdiCanvas, LeavesTheDeviceContextAsItFoundIt) {
+  Dib dib(41, 41);
+  const HDC dc = dib.Dc();
+  const HGDIOBJ pen = GetStockObject(WHITE_PEN);
+  const HGDIOBJ brush = GetStockObject(GRAY_BRUSH);
+  const HGDIOBJ font = GetStockObject(ANSI_FIXED_FONT);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+  SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetBkColor(dc, RGB(1, 2, 3));
+  SetTextColor(dc, RGB(4, 5, 6));
+  SetPolyFillMode(dc, WINDING);
+  MoveToEx(dc, 7, 8, nullptr);
+  {
+    GdiCanvas canvas(dc);
+    // Between them every drawing call the painter makes: digit, flag, mine.
+    DrawCell(canvas, 1, 1, 103, ModePlay);
+    DrawCell(canvas, 1, 1, 209, ModeReveal);
+  }
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
+  EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font);
+  EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+  EXPECT_EQ(GetBkColor(dc), RGB(1, 2, 3));
+  EXPECT_EQ(GetTextColor(dc), RGB(4, 5, 6));
+  EXPECT_EQ(GetPolyFillMode(dc), WINDING);
+  POINT position{};
+  GetCurrentPositionEx(dc, &position);
+  EXPECT_EQ(position.x, 7);
+  EXPECT_EQ(position.y, 8);
+}
+
+// A canvas that kept the objects it replaced would run out of GDI handles (no GDI has room for
+// 65,536) and then draw in whatever the device context held.
+TEST(GdiCanvas, DeletesTheObjectsItReplaces) {
+  Dib dib(41, 41);
+  GdiCanvas canvas(dib.Dc());
+  const auto colorOf = [](int i) {
+    return Color{static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 1};
+  };
+  constexpr int Changes = 70'000;
+  for (int i = 0; i < Changes; ++i) {
+    const Color color = colorOf(i);
+    canvas.SetPenColor(color);
+    canvas.SetBrushColor(color);
+    canvas.SetFontSize(8 + i % 2);
+    canvas.Rectangle(0, 0, 41, 41);
+    canvas.TextOut(0, 0, "");
+  }
+  const uint32_t last = PixelOf(colorOf(Changes - 1));
+  const Image image = dib.Read();
+  EXPECT_EQ(PixelAt(ViewOf(image), 0, 0), last);
+  EXPECT_EQ(PixelAt(ViewOf(image), 20, 20), last);
+}
