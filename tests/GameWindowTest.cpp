@@ -1,4 +1,5 @@
 // Moves played on the real game window: what the model does and what the surface shows.
+#include <QScreen>
 #include <QtTest>
 
 #include "Beep.h"
@@ -119,6 +120,17 @@ class GameWindowTest : public QObject {
     QCOMPARE(Form1->game().GameState, StateFresh);
     Press(Qt::RightButton, CellPos{5, 5});
     QCOMPARE(Form1->game().FlagCount, 1);
+  }
+
+  // Another program may ask for any size: the window stays within the screens, and the pixels
+  // the program keeps are the board's alone.
+  void aHugeWindowKeepsToTheScreensAndTheBoardsPixels() {
+    const QSize screens = QGuiApplication::primaryScreen()->availableVirtualSize();
+    Form1->resize(32767, 32767);
+    QVERIFY(Form1->width() <= screens.width() && Form1->height() <= screens.height());
+    QCOMPARE(Form1->surface().size(), QSize(401, 401));
+    Press(Qt::RightButton, CellPos{2, 2});
+    QCOMPARE(Form1->surface().size(), QSize(401, 401));
   }
 
   void pressesOffThePlayingCellsChangeNothing() {

@@ -122,6 +122,8 @@ void ApplyWindowLooks(QWidget& window) {
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   window.setPalette(palette);
   window.setWindowIcon(ProgramIcon());
+  // No larger than the screens can show, whoever asks: the window system keeps its pixels.
+  window.setMaximumSize(QGuiApplication::primaryScreen()->availableVirtualSize());
 }
 
 QPixmap ProgramPicture() {

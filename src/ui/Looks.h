@@ -37,7 +37,8 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout);
 // Helvetica-like shapes stay within every label's designed size at the same pixel heights.
 // At WindowsDpi(), like every window's font.
 QFont WindowFont();
-// The window font on the button-face background, and the program's icon.
+// The window font on the button-face background, the program's icon, and a size no larger than
+// the screens.
 void ApplyWindowLooks(QWidget& window);
 
 // Installs the application's style and font. The style is the platform's own, less the one
