@@ -32,9 +32,11 @@ add_i386_architecture() {
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf)
 # What the tests need on top.
 # (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program; libstb-dev gives the
-# tests stb_image, which reads the reference pictures.)
+# tests stb_image, which reads the reference pictures; the windows' test on a real X server runs
+# Xvfb and openbox, and plays the player's part through Xlib and XTest.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
-  xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev)
+  xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev openbox libx11-dev
+  libxtst-dev)
 # What the Windows build and its tests under Wine need on top: the 32-bit cross compiler, Wine
 # with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them Wine draws the
 # board's digits in a face of the machine's), and a virtual display for it. GoogleTest's sources

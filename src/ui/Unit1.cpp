@@ -5,8 +5,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <QtMath>
 
+#include "Frames.h"
 #include "Geometry.h"
 #include "Looks.h"
 #include "Moves.h"
@@ -20,13 +22,36 @@ namespace zorvik {
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+// The exposed part of a window, in its coordinates. Qt 6 marks the accessor deprecated, meaning
+// that widgets should wait for their paint event, which is the paint that does not come.
+QRegion ExposedRegion(const QExposeEvent& event) {
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  return event.region();
+  QT_WARNING_POP
+}
+
+}  // namespace
+
 // The client area. It shows the form's surface; a paint that the platform asks for (first
-// showing, resizing, uncovering) repaints the board from the model first, while the handlers'
-// own direct drawing is only copied to the screen.
+// showing, resizing, restoring, uncovering) repaints the board from the model first, while the
+// handlers' own direct drawing is only copied to the screen.
 class BoardView final : public QWidget {
  public:
   explicit BoardView(TForm1& form) : QWidget(&form), form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  // Qt answers an expose of a window whose kept picture is up to date by showing that picture
+  // again, without a paint; the exposed part is marked for painting first, so that the expose
+  // paints it from the model. (The window filters its own window's events through here.)
+  bool eventFilter(QObject* window, QEvent* event) override {
+    if (event->type() == QEvent::Expose)
+      update(ExposedRegion(*static_cast<QExposeEvent*>(event))
+                 .translated(-mapTo(&form_, QPoint(0, 0))));
+    return QWidget::eventFilter(window, event);
   }
 
   void showNow(const QRect& changed) {
@@ -101,10 +126,20 @@ void TForm1::fitClientSize() {
 }
 
 void TForm1::setVisible(bool visible) {
+  if (visible && !isVisible()) placeForShowing();
+  if (!visible && isVisible()) outerCorner_ = pos();
+  QMainWindow::setVisible(visible);
+  if (visible) windowHandle()->installEventFilter(board_);
+}
+
+void TForm1::placeForShowing() {
   // The window is fitted as it is shown: the menu bar's height needs the menu font, which need
   // not be loaded at start-up for a window that stays hidden.
-  if (visible && !isVisible()) fitClientSize();
-  QMainWindow::setVisible(visible);
+  fitClientSize();
+  // Shown again, the window keeps its outer corner: the window manager has left the hidden
+  // window's client area at the frame's corner, and Qt would hand that on as the client area's
+  // place with the new size, bringing the window back moved by its frame.
+  if (outerCorner_) PlaceOuterCorner(*this, *outerCorner_);
 }
 
 void TForm1::FormPaint() { DrawBoard(*canvas_, game_, game_.GameState); }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "Game.h"
 #include "Moves.h"
@@ -61,10 +62,12 @@ class TForm1 final : public QMainWindow {
   // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(int width, int height);
   void fitClientSize();
+  void placeForShowing();
 
   Game game_;
   ClockRandom random_;
   QSize clientSize_;
+  std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
   QImage surface_;
   // The window's canvas: what its drawing sets stays set, and it keeps what it has worked out.
   std::unique_ptr<QtCanvas> canvas_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "Frames.h"
 #include "Looks.h"
 
 namespace zorvik {
@@ -76,13 +77,24 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred on the primary screen the first time; afterwards it opens where it was left.
+  // Centred on the primary screen by its outer frame the first time; afterwards it opens where
+  // it was left. Its frame is not known before it shows: it is taken to be like that of the
+  // window already shown, and the window is moved once should its own differ.
   if (!placed_) {
     placed_ = true;
-    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
-    move(pos() + centre - frameGeometry().center());
+    const QMargins assumed = ShownFrameMargins();
+    PlaceOuterCorner(*this, centredCorner(assumed));
+    WhenFramed(*this, [this, assumed](const QMargins& frame) {
+      if (frame != assumed) move(centredCorner(frame));
+    });
   }
   QDialog::showEvent(event);
+}
+
+QPoint TAboutBox::centredCorner(const QMargins& frame) const {
+  QRect outer(QPoint(0, 0), size().grownBy(frame));
+  outer.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+  return outer.topLeft();
 }
 
 }  // namespace zorvik

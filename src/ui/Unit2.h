@@ -26,6 +26,9 @@ class TAboutBox final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The outer corner that centres the window with the frame `frame` round it.
+  QPoint centredCorner(const QMargins& frame) const;
+
   bool placed_ = false;
 };
 

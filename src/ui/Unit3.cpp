@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QWindow>
 
+#include "Frames.h"
 #include "Looks.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -55,6 +55,9 @@ TForm3::TForm3()
     setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
                 findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
   SpinEdit1->setFocus();
+  // The outer size holds for the frame that the window manager draws; until the manager has
+  // framed the window the client area takes the whole outer size.
+  WhenFramed(*this, [this](const QMargins& frame) { resize(OuterSize().shrunkBy(frame)); });
 }
 
 void TForm3::BitBtn1Click() {
@@ -62,23 +65,6 @@ void TForm3::BitBtn1Click() {
   Form1->N2Click();
   Form1->show();
   hide();
-}
-
-bool TForm3::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  const QEvent::Type type = event->type();
-  if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) fitOuterSize();
-  return handled;
-}
-
-void TForm3::fitOuterSize() {
-  // The frame is known only once the window manager has framed the window, so the client area
-  // is sized when that first happens; without a frame the client area is the outer size.
-  if (outerSizeFitted_ || !windowHandle()) return;
-  const QMargins frame = windowHandle()->frameMargins();
-  if (frame.isNull()) return;
-  outerSizeFitted_ = true;
-  resize(OuterSize().shrunkBy(frame));
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

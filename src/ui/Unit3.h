@@ -26,12 +26,7 @@ class TForm3 final : public QWidget {
   TSpinEdit* SpinEdit3;  // mines
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-
- private:
-  void fitOuterSize();
-  bool outerSizeFitted_ = false;
 };
 
 extern TForm3* Form3;

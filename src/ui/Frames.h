@@ -1,0 +1,25 @@
+// Windows placed by their outer frame, the one that the window manager draws round them: a
+// window's position is its outer left-top corner.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <functional>
+
+class QWidget;
+
+namespace zorvik {
+
+// Puts a hidden window's outer corner at `corner` for its next showing.
+void PlaceOuterCorner(QWidget& window, QPoint corner);
+
+// The frame margins of a shown window of the program: the best guess at the frame of a window
+// that the manager has not framed yet. None when no shown window has a frame.
+QMargins ShownFrameMargins();
+
+// Calls `framed` with the window's frame margins once, as soon as the window manager has framed
+// the window. (Qt learns the frame only then and says nothing when it does; the window's own
+// show, move and resize events come at that time.)
+void WhenFramed(QWidget& window, std::function<void(const QMargins&)> framed);
+
+}  // namespace zorvik

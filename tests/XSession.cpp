@@ -1,0 +1,250 @@
+#include "XSession.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// After Qt's headers: Xlib's macros (None, Bool, Status...) would clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+constexpr int StartTimeoutMs = 10000;
+
+// Starts `args` with the environment `environment` and the standard output `output` (-1 keeps
+// none), as a child that the kernel ends should this process die before it could end it.
+// Returns the child's id, or -1.
+pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+            int output) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe between fork and exec.
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) _exit(127);
+  const int quiet = open("/dev/null", O_WRONLY);
+  dup2(output >= 0 ? output : quiet, STDOUT_FILENO);
+  dup2(quiet, STDERR_FILENO);
+  close_range(3, ~0U, 0);  // nothing else of this process's
+  execvpe(argv[0], argv.data(), envp.data());
+  _exit(127);
+}
+
+// This process's environment with `extra` (NAME=value entries) put in or over it.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+  std::vector<std::string> environment(extra);
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text(*entry);
+    const std::string name = text.substr(0, text.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& e : extra) replaced = replaced || e.starts_with(name);
+    if (!replaced) environment.push_back(text);
+  }
+  return environment;
+}
+
+// Reads one line from `fd` within the deadline; empty when none came.
+std::string ReadLine(int fd, QDeadlineTimer deadline) {
+  std::string line;
+  pollfd watch{fd, POLLIN, 0};
+  while (poll(&watch, 1, int(deadline.remainingTime())) > 0) {
+    char c;
+    if (read(fd, &c, 1) != 1 || c == '\n') return line;
+    line += c;
+  }
+  return {};
+}
+
+// Whether the child has ended; an ended child is reaped and its id forgotten, so that it is never
+// signalled again under an id that the system may have given to another process.
+bool Reaped(pid_t& pid) {
+  if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) != pid) return pid <= 0;
+  pid = -1;
+  return true;
+}
+
+Atom AtomNamed(Display* d, const char* name) { return XInternAtom(d, name, False); }
+
+}  // namespace
+
+XSession::XSession() {
+  if (!startServer()) {
+    failure_ = QStringLiteral("Xvfb did not start");
+  } else if (!startWindowManager()) {
+    failure_ = QStringLiteral("openbox did not start on %1").arg(display());
+  }
+  if (!running()) {
+    if (connection_) XCloseDisplay(connection_);
+    connection_ = nullptr;
+    stop(manager_);
+    stop(server_);
+  }
+}
+
+XSession::~XSession() {
+  if (connection_) XCloseDisplay(connection_);
+  stop(manager_);
+  stop(server_);
+}
+
+bool XSession::startServer() {
+  // The server picks a free display itself and writes its number once it takes clients.
+  int pipe[2];
+  if (pipe2(pipe, O_CLOEXEC) != 0) return false;
+  server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                  EnvironmentWith({}), pipe[1]);
+  close(pipe[1]);
+  const std::string number = ReadLine(pipe[0], QDeadlineTimer(StartTimeoutMs));
+  close(pipe[0]);
+  if (server_ < 0 || number.empty()) return false;
+  number_ = std::stoi(number);
+  connection_ = XOpenDisplay(display().toLocal8Bit().constData());
+  return connection_ != nullptr;
+}
+
+bool XSession::startWindowManager() {
+  if (!configHome_.isValid()) return false;
+  const std::string display = "DISPLAY=" + this->display().toStdString();
+  const std::string home = configHome_.path().toStdString();
+  manager_ =
+      Start({"openbox", "--sm-disable"},
+            EnvironmentWith({display, "XDG_CONFIG_HOME=" + home, "XDG_CACHE_HOME=" + home}), -1);
+  return manager_ >= 0 && waitForWindowManager();
+}
+
+bool XSession::waitForWindowManager() {
+  // A window manager that follows the freedesktop hints announces itself on the root window.
+  const Atom check = AtomNamed(connection_, "_NET_SUPPORTING_WM_CHECK");
+  const QDeadlineTimer deadline(StartTimeoutMs);
+  bool announced = false;
+  while (!announced && !deadline.hasExpired() && !Reaped(manager_)) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(connection_, DefaultRootWindow(connection_), check, 0, 1, False,
+                       AnyPropertyType, &type, &format, &count, &after, &data);
+    if (data) XFree(data);
+    announced = data && count > 0;
+    if (!announced) QThread::msleep(10);
+  }
+  if (!announced) return false;
+  // It announces itself before it has started, and a window that asks to be shown meanwhile may
+  // be passed over: a window of the session's own asks until the manager frames it.
+  const Window probe =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 10, 10, 0, 0, 0);
+  bool framed = false;
+  while (!framed && !deadline.hasExpired() && !Reaped(manager_)) {
+    XMapWindow(connection_, probe);
+    XSync(connection_, False);
+    const QDeadlineTimer ask(100);
+    while (!framed && !ask.hasExpired()) {
+      framed = outerFrame(probe).size() != QSize(10, 10);
+      if (!framed) QThread::msleep(5);
+    }
+  }
+  XDestroyWindow(connection_, probe);
+  XSync(connection_, False);
+  return framed;
+}
+
+void XSession::stop(pid_t& pid) const {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  const QDeadlineTimer deadline(5000);
+  while (!Reaped(pid) && !deadline.hasExpired()) QThread::msleep(10);
+  if (pid <= 0) return;
+  kill(pid, SIGKILL);  // it did not end when asked to
+  waitpid(pid, nullptr, 0);
+  pid = -1;
+}
+
+QRect XSession::outerFrame(unsigned long window) const {
+  // The window manager's frame is the client's ancestor just below the root window.
+  Window root, parent = window, *children;
+  unsigned int count;
+  do {
+    window = parent;
+    if (!XQueryTree(connection_, window, &root, &parent, &children, &count)) return {};
+    if (children) XFree(children);
+  } while (parent != root);
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(connection_, window, &a)) return {};
+  return QRect(a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
+}
+
+bool XSession::resizeByFrame(unsigned long window, QSize by) const {
+  const QRect frame = outerFrame(window);
+  const QPoint grip = frame.bottomRight() - QPoint(1, 1);
+  const QPoint to = grip + QPoint(by.width(), by.height());
+  XTestFakeMotionEvent(connection_, -1, grip.x(), grip.y(), CurrentTime);
+  XTestFakeButtonEvent(connection_, Button1, True, CurrentTime);
+  // The window manager follows the pointer only once it has taken the press, so the pointer goes
+  // on moving until the frame follows; meanwhile the program answers the manager's requests to
+  // draw at each new size.
+  const bool resized = QTest::qWaitFor(
+      [&] {
+        XTestFakeMotionEvent(connection_, -1, to.x() - 1, to.y() - 1, CurrentTime);
+        XTestFakeMotionEvent(connection_, -1, to.x(), to.y(), CurrentTime);
+        XSync(connection_, False);
+        return outerFrame(window).size() == frame.size() + by;
+      },
+      StartTimeoutMs);
+  XTestFakeButtonEvent(connection_, Button1, False, CurrentTime);
+  XSync(connection_, False);
+  return resized;
+}
+
+void XSession::minimise(unsigned long window) const {
+  XIconifyWindow(connection_, window, DefaultScreen(connection_));
+  XSync(connection_, False);
+}
+
+void XSession::restore(unsigned long window) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = AtomNamed(connection_, "_NET_ACTIVE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // asked for by a pager or taskbar
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(connection_, DefaultRootWindow(connection_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(connection_, False);
+}
+
+void XSession::cover(QRect area) {
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  a.background_pixel = BlackPixel(connection_, DefaultScreen(connection_));
+  cover_ = XCreateWindow(connection_, DefaultRootWindow(connection_), area.x(), area.y(),
+                         unsigned(area.width()), unsigned(area.height()), 0, CopyFromParent,
+                         InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(connection_, cover_);
+  XSync(connection_, False);
+}
+
+void XSession::uncover() {
+  XDestroyWindow(connection_, cover_);
+  cover_ = 0;
+  XSync(connection_, False);
+}

@@ -1,0 +1,57 @@
+// A private X server with a window manager for the tests that only a real window system can
+// show (exposes, frames, window positions): Xvfb on a free display and openbox on it, started
+// and ended by the test itself, and a connection of its own to look at the screen and to play
+// the player's part there.
+#pragma once
+
+#include <sys/types.h>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+struct _XDisplay;
+
+class XSession {
+ public:
+  // Starts the server and the window manager and waits until the manager runs; on failure,
+  // failure() says what did not start, and whatever did start is ended again.
+  XSession();
+  // Ends the processes that it started, by their ids.
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  bool running() const { return failure_.isEmpty(); }
+  const QString& failure() const { return failure_; }
+  QString display() const { return QStringLiteral(":%1").arg(number_); }
+
+  // The window manager's frame round a client window, as the screen has it: the frame window's
+  // outer rectangle, border included.
+  QRect outerFrame(unsigned long window) const;
+  // Drags the frame's bottom right corner by `by`, as the player resizes a window; whether the
+  // frame took the new size.
+  bool resizeByFrame(unsigned long window, QSize by) const;
+  // Asks the window manager to minimise the window, or to bring it back, as a taskbar does.
+  void minimise(unsigned long window) const;
+  void restore(unsigned long window) const;
+  // Lays a window of the server's own (black, not managed) over `area`, and takes it away.
+  void cover(QRect area);
+  void uncover();
+
+ private:
+  bool startServer();
+  bool startWindowManager();
+  bool waitForWindowManager();
+  void stop(pid_t& pid) const;
+
+  QString failure_;
+  int number_ = -1;
+  pid_t server_ = -1;
+  pid_t manager_ = -1;
+  _XDisplay* connection_ = nullptr;
+  unsigned long cover_ = 0;
+  // The window manager's settings and log: its own, so that the player's do not count.
+  QTemporaryDir configHome_;
+};
