@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include "Layouts.h"
 
 namespace zorvik {
 
@@ -38,6 +41,14 @@ class FrameWatch final : public QObject {
 };
 
 }  // namespace
+
+QPoint OnScreen(QPoint corner, QSize outer) {
+  const QScreen* screen = QGuiApplication::screenAt(corner);
+  const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+  const Bounds placed = PlaceInside({corner.x(), corner.y(), outer.width(), outer.height()},
+                                    {area.x(), area.y(), area.width(), area.height()});
+  return {placed.Left, placed.Top};
+}
 
 void PlaceOuterCorner(QWidget& window, QPoint corner) {
   QWindow* handle = window.windowHandle();

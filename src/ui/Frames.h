@@ -4,11 +4,17 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 #include <functional>
 
 class QWidget;
 
 namespace zorvik {
+
+// Where a window of the given outer size opens when its outer corner is meant to be at `corner`:
+// there when it fits on that screen's available area, else moved as little as it must to lie
+// inside it (a window larger than the area keeps its top-left corner in it).
+QPoint OnScreen(QPoint corner, QSize outer);
 
 // Puts a hidden window's outer corner at `corner` for its next showing.
 void PlaceOuterCorner(QWidget& window, QPoint corner);

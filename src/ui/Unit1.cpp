@@ -33,6 +33,8 @@ QRegion ExposedRegion(const QExposeEvent& event) {
   QT_WARNING_POP
 }
 
+QPoint DesignedCorner() { return PlaceOf({Form1Layout::Left, Form1Layout::Top, 0, 0}).topLeft(); }
+
 }  // namespace
 
 // The client area. It shows the form's surface; a paint that the platform asks for (first
@@ -89,7 +91,7 @@ class BoardView final : public QWidget {
 TForm1::TForm1() : MainMenu1(menuBar()), board_(new BoardView(*this)) {
   setWindowTitle(TextOf(Form1Layout::Caption));
   ApplyWindowLooks(*this);
-  move(PlaceOf({Form1Layout::Left, Form1Layout::Top, 0, 0}).topLeft());
+  move(DesignedCorner());
   setCentralWidget(board_);
   MainMenu1->setNativeMenuBar(false);
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
@@ -139,7 +141,9 @@ void TForm1::placeForShowing() {
   // Shown again, the window keeps its outer corner: the window manager has left the hidden
   // window's client area at the frame's corner, and Qt would hand that on as the client area's
   // place with the new size, bringing the window back moved by its frame.
-  if (outerCorner_) PlaceOuterCorner(*this, *outerCorner_);
+  // The first time it opens at its designed corner; either way, on the screen.
+  const QPoint corner = outerCorner_.value_or(DesignedCorner());
+  PlaceOuterCorner(*this, OnScreen(corner, size().grownBy(ShownFrameMargins())));
 }
 
 void TForm1::FormPaint() { DrawBoard(*canvas_, game_, game_.GameState); }

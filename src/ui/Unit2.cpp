@@ -94,7 +94,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
 QPoint TAboutBox::centredCorner(const QMargins& frame) const {
   QRect outer(QPoint(0, 0), size().grownBy(frame));
   outer.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-  return outer.topLeft();
+  return OnScreen(outer.topLeft(), outer.size());
 }
 
 }  // namespace zorvik

@@ -48,7 +48,7 @@ TForm3::TForm3()
       SpinEdit3(MakeField(this, L::SpinEdit3)) {
   setWindowTitle(TextOf(L::Caption));
   ApplyWindowLooks(*this);
-  move(PlaceOf(L::Place).topLeft());
+  move(OnScreen(PlaceOf(L::Place).topLeft(), OuterSize()));
   resize(OuterSize());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
   for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
