@@ -120,6 +120,22 @@ class X11WindowsTest : public QObject {
     QCOMPARE(again, first);
   }
 
+  // Another program destroys one of the two main windows: the program ends, as when the player
+  // closes it, rather than running on with no window to reach it by.
+  void aWindowDestroyedFromOutsideEndsTheProgram_data() {
+    QTest::addColumn<bool>("game");
+    QTest::newRow("the settings window") << false;
+    QTest::newRow("the game window") << true;
+  }
+  void aWindowDestroyedFromOutsideEndsTheProgram() {
+    QFETCH(bool, game);
+    if (game) QVERIFY(ConfirmSettings());
+    const unsigned long window = game ? Form1->winId() : Form3->winId();
+    QTimer::singleShot(0, [&] { x_.destroy(window); });
+    QTimer::singleShot(TimeoutMs, [] { QCoreApplication::exit(-1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+
  private:
   // Opens the About window and returns its outer frame once `settled` holds, or when the wait is
   // over; the window is modal, so it is looked at and closed from inside its own loop.

@@ -243,6 +243,11 @@ void XSession::cover(QRect area) {
   XSync(connection_, False);
 }
 
+void XSession::destroy(unsigned long window) const {
+  XDestroyWindow(connection_, window);
+  XSync(connection_, False);
+}
+
 void XSession::uncover() {
   XDestroyWindow(connection_, cover_);
   cover_ = 0;

@@ -39,6 +39,8 @@ class XSession {
   // Lays a window of the server's own (black, not managed) over `area`, and takes it away.
   void cover(QRect area);
   void uncover();
+  // Destroys a window of another client, as a hostile or careless program may.
+  void destroy(unsigned long window) const;
 
  private:
   bool startServer();

@@ -29,7 +29,7 @@ add_i386_architecture() {
 }
 
 # What building and running the game needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev fonts-freefont-ttf)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev libxcb1-dev fonts-freefont-ttf)
 # What the tests need on top.
 # (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program; libstb-dev gives the
 # tests stb_image, which reads the reference pictures; the windows' test on a real X server runs
