@@ -1,6 +1,8 @@
 #include "Session.h"
 
+#include <unistd.h>
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
@@ -11,6 +13,18 @@
 
 namespace zorvik {
 namespace {
+
+// The runtime folder the system's login manager makes for the user, where it has made one: the
+// session's own, which a missing XDG_RUNTIME_DIR (after su, say) leaves unnamed.
+QString LoginRuntimeFolder() {
+  const QFileInfo folder(QStringLiteral("/run/user/%1").arg(getuid()));
+  const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser | QFileDevice::ExeUser;
+  const bool usable =
+      folder.isDir() && folder.ownerId() == getuid() && folder.permissions() == ownerOnly;
+  return usable ? folder.filePath() : QString();
+}
 
 bool SessionBusExists() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
@@ -61,6 +75,10 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 void KeepToTheSession() {
+  // Without a runtime folder Qt makes one in the temporary folder only to look into it.
+  if (const QString runtime = LoginRuntimeFolder();
+      qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !runtime.isEmpty())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   if (!SessionBusExists()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   previousHandler = qInstallMessageHandler(FilterMessage);
 }

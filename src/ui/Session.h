@@ -5,7 +5,8 @@ namespace zorvik {
 
 // The program starts no other program. Without a session bus (no address given and no socket in
 // the runtime folder) the bus library would start a program to make one, looked up along PATH:
-// the accessibility bridge then goes without the bus. Installs the program's message filter;
+// the accessibility bridge then goes without the bus. Where the runtime folder is not named but
+// the login manager has made the user one, it is named. Installs the program's message filter;
 // call it first.
 void KeepToTheSession();
 
