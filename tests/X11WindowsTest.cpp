@@ -46,6 +46,19 @@ void ClearAFlag(CellPos cell) {
   QTest::mouseClick(Form1->board(), Qt::RightButton, {}, at);
 }
 
+// Counts the resizes a window has once it is shown.
+class ResizesAfterShowing final : public QObject {
+ public:
+  explicit ResizesAfterShowing(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    shown = shown || event->type() == QEvent::Show;
+    count += shown && event->type() == QEvent::Resize;
+    return false;
+  }
+  bool shown = false;
+  int count = 0;
+};
+
 bool WaitForExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TimeoutMs); }
 
 [[nodiscard]] bool ConfirmSettings() {
@@ -93,8 +106,16 @@ class X11WindowsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(ScreenBoard(), FreshBoard(), TimeoutMs);
   }
 
-  void settingsWindowShowsItsOuterSizeAndPlace() {
+  // Its frame asked of the window manager before it maps, the settings window appears once at
+  // its outer size: it is not resized once shown.
+  void settingsWindowAppearsOnceAtItsOuterSizeAndPlace() {
+    DestroyForms();
+    CreateForms();
+    ResizesAfterShowing resizes(*Form3);
+    Form3->show();
+    QVERIFY(WaitForExposed(Form3));
     QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form3->winId()), SettingsFrame, TimeoutMs);
+    QCOMPARE(resizes.count, 0);
   }
 
   // A resize by the frame, then "Настройка" and OK: neither window moves.

@@ -23,6 +23,11 @@ void PlaceOuterCorner(QWidget& window, QPoint corner);
 // that the manager has not framed yet. None when no shown window has a frame.
 QMargins ShownFrameMargins();
 
+// The frame that the window manager will draw round a window not yet shown, asked of it before
+// the window is mapped, so that the window can be mapped at its outer size at once. None where
+// the manager does not answer such a request (or the platform has no such thing).
+QMargins FrameBeforeShowing(QWidget& window);
+
 // Calls `framed` with the window's frame margins once, as soon as the window manager has framed
 // the window. (Qt learns the frame only then and says nothing when it does; the window's own
 // show, move and resize events come at that time.)

@@ -55,8 +55,25 @@ TForm3::TForm3()
     setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
                 findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
   SpinEdit1->setFocus();
-  // The outer size holds for the frame that the window manager draws; until the manager has
-  // framed the window the client area takes the whole outer size.
+}
+
+void TForm3::setVisible(bool visible) {
+  if (visible && !fitted_) fitOuterSize();
+  QWidget::setVisible(visible);
+}
+
+void TForm3::fitOuterSize() {
+  // The outer size holds for the frame that the window manager draws. Asked of the manager
+  // before the window is mapped, the frame lets the window appear once, at its size; where the
+  // manager does not say, the client area takes the whole outer size until it has framed the
+  // window, and is fitted then.
+  fitted_ = true;
+  const QPoint corner = pos();
+  if (const QMargins frame = FrameBeforeShowing(*this); !frame.isNull()) {
+    resize(OuterSize().shrunkBy(frame));
+    PlaceOuterCorner(*this, corner);
+    return;
+  }
   WhenFramed(*this, [this](const QMargins& frame) { resize(OuterSize().shrunkBy(frame)); });
 }
 

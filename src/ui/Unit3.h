@@ -26,7 +26,12 @@ class TForm3 final : public QWidget {
   TSpinEdit* SpinEdit3;  // mines
 
  protected:
+  void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void fitOuterSize();
+  bool fitted_ = false;
 };
 
 extern TForm3* Form3;
