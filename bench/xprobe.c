@@ -3,7 +3,8 @@
  *
  *   xprobe launch TITLE RRGGBB CMD [ARG...]   start CMD; print its pid, then the milliseconds from
  *                                             exec until a window titled TITLE is mapped and shows
- *                                             the colour RRGGBB
+ *                                             the colour RRGGBB, the exposes the window had until
+ *                                             then and the images drawn over all of it
  *   xprobe wait TITLE RRGGBB                  milliseconds until TITLE shows RRGGBB
  *   xprobe wm                                 wait (10 s at most) until a window manager runs
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
@@ -116,12 +117,36 @@ static int viewable(Display* d, Window w) {
   return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
 
+/* What launch saw of the window until it first showed its colour. */
+struct first_paint {
+  double ms;
+  int exposes;          /* series of Expose events: the server asking for a repaint */
+  int whole_transfers;  /* images drawn over the whole client area at once */
+};
+
+/* The window's client area on the screen, in the root window's coordinates. */
+static XRectangle on_screen(Display* d, Window w) {
+  XWindowAttributes a;
+  XRectangle r = {0, 0, 0, 0};
+  Window child;
+  int x, y;
+  if (XGetWindowAttributes(d, w, &a) &&
+      XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child))
+    r = (XRectangle){(short)x, (short)y, (unsigned short)a.width, (unsigned short)a.height};
+  return r;
+}
+
 /* Starts the command and waits (10 s at most) until a window titled `title` is viewable and
- * shows `rgb`; the ms since just before the start. Every window the program creates on the root
- * is watched for drawing from its creation, before the window manager takes it into a frame. */
-static double launch(Display* d, const char* title, unsigned long rgb, char** command, int damage) {
+ * shows `rgb`; the ms since just before the start, and the exposes and whole-window images until
+ * then. Every window the program creates on the root is watched from its creation, before the
+ * window manager takes it into a frame; only the titled window's count. */
+static struct first_paint launch(Display* d, const char* title, unsigned long rgb, char** command,
+                                 int damage) {
+  struct first_paint seen = {-1, 0, 0};
   const Window root = DefaultRootWindow(d);
   XSelectInput(d, root, SubstructureNotifyMask);
+  /* Drawing into any window shows on the root's damage, which reports each rectangle drawn. */
+  const Damage drawn = XDamageCreate(d, root, XDamageReportRawRectangles);
   XSync(d, False);
   const double start = now_ms();
   pid_t pid = fork();
@@ -132,21 +157,38 @@ static double launch(Display* d, const char* title, unsigned long rgb, char** co
   printf("%d\n", (int)pid);
   fflush(stdout);
   XEvent event;
-  while (next_event(d, &event, start + 10000)) {
+  Window target = 0;
+  /* Once the window shows its colour, only what is already queued is taken in. */
+  while ((seen.ms < 0 || XPending(d)) && next_event(d, &event, start + 10000)) {
     Window w = 0;
     if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-      XSelectInput(d, event.xcreatewindow.window, StructureNotifyMask | PropertyChangeMask);
-      XDamageCreate(d, event.xcreatewindow.window, XDamageReportNonEmpty);
+      XSelectInput(d, event.xcreatewindow.window,
+                   StructureNotifyMask | PropertyChangeMask | ExposureMask);
     } else if (event.type == damage + XDamageNotify) {
       const XDamageNotifyEvent* notify = (const XDamageNotifyEvent*)&event;
-      XDamageSubtract(d, notify->damage, None, None);
-      w = notify->drawable;
+      XDamageSubtract(d, drawn, None, None);
+      if (!target) continue;
+      const XRectangle client = on_screen(d, target);
+      if (notify->area.x == client.x && notify->area.y == client.y &&
+          notify->area.width == client.width && notify->area.height == client.height)
+        ++seen.whole_transfers;
+      w = target;
+    } else if (event.type == Expose) {
+      if (event.xexpose.count == 0 && titled(d, event.xexpose.window, title)) ++seen.exposes;
+      w = event.xexpose.window;
     } else if (event.type == MapNotify || event.type == PropertyNotify) {
       w = event.type == MapNotify ? event.xmap.window : event.xproperty.window;
     }
-    if (w && titled(d, w, title) && viewable(d, w) && shows(d, w, rgb)) return now_ms() - start;
+    if (!w || !titled(d, w, title)) continue;
+    target = w;
+    if (seen.ms < 0 && viewable(d, w) && shows(d, w, rgb)) {
+      /* What the server did before the pixels were read is still queued: take it in too. */
+      seen.ms = now_ms() - start;
+      XSync(d, False);
+    }
   }
-  return -1;
+  XDamageDestroy(d, drawn);
+  return seen;
 }
 
 /* Clicks (x, y) of `w` and waits (5 s at most) for the pixel at (x+3, y+3) to change; the ms
@@ -209,7 +251,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc >= 5 && strcmp(argv[1], "launch") == 0) {
-    printf("%.1f\n", launch(d, argv[2], strtoul(argv[3], NULL, 16), argv + 4, damage));
+    const struct first_paint seen =
+        launch(d, argv[2], strtoul(argv[3], NULL, 16), argv + 4, damage);
+    printf("%.1f %d %d\n", seen.ms, seen.exposes, seen.whole_transfers);
     return 0;
   }
   if (argc == 4 && strcmp(argv[1], "wait") == 0) {
