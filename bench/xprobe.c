@@ -120,8 +120,8 @@ static int viewable(Display* d, Window w) {
 /* What launch saw of the window until it first showed its colour. */
 struct first_paint {
   double ms;
-  int exposes;          /* series of Expose events: the server asking for a repaint */
-  int whole_transfers;  /* images drawn over the whole client area at once */
+  int exposes;         /* series of Expose events: the server asking for a repaint */
+  int whole_transfers; /* images drawn over the whole client area at once */
 };
 
 /* The window's client area on the screen, in the root window's coordinates. */
