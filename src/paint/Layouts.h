@@ -26,6 +26,7 @@ struct FontLayout {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
+  bool operator==(const FontLayout&) const = default;
 };
 
 struct ControlLayout {
@@ -69,6 +70,13 @@ constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
   };
   return {fit(window.Left, window.Width, area.Left, area.Width),
           fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
+}
+
+// A label's width once its text is known: a line of text widens it where the font needs more
+// room than the box gives, as the classic labels size themselves to their text; a word-wrapped
+// label keeps its width.
+constexpr int32_t LabelWidth(const ControlLayout& label, int32_t boxWidth, int32_t textWidth) {
+  return label.WordWrap ? boxWidth : std::max(boxWidth, textWidth);
 }
 
 // The game window: its client area is the board's, whatever the dpi.

@@ -12,8 +12,8 @@
 namespace zorvik {
 namespace {
 
-#include "art/check.xpm"
-#include "art/zorvik.xpm"
+#include "check.xpm"
+#include "zorvik.xpm"
 
 // The greyed form of a glyph: every opaque pixel in one grey, as disabled glyphs are drawn.
 QPixmap Greyed(const QPixmap& pixmap) {
@@ -112,7 +112,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
   label->setWordWrap(layout.WordWrap);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-  if (!layout.WordWrap && textWidth > label->width()) label->resize(textWidth, label->height());
+  label->resize(LabelWidth(layout, label->width(), textWidth), label->height());
   return label;
 }
 
