@@ -72,11 +72,13 @@ constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
           fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
 }
 
-// A label's width once its text is known: a line of text widens it where the font needs more
-// room than the box gives, as the classic labels size themselves to their text; a word-wrapped
-// label keeps its width.
-constexpr int32_t LabelWidth(const ControlLayout& label, int32_t boxWidth, int32_t textWidth) {
-  return label.WordWrap ? boxWidth : std::max(boxWidth, textWidth);
+// A label's place once its text is measured in its font, as the classic labels size themselves
+// to their text: a line of text widens the label where it needs more room than the box gives; a
+// word-wrapped text keeps the box's width and lengthens the label where its lines need more.
+constexpr Bounds FitLabel(const ControlLayout& label, const Bounds& box, int32_t textWidth,
+                          int32_t wrappedHeight) {
+  if (label.WordWrap) return {box.Left, box.Top, box.Width, std::max(box.Height, wrappedHeight)};
+  return {box.Left, box.Top, std::max(box.Width, textWidth), box.Height};
 }
 
 // The game window: its client area is the board's, whatever the dpi.

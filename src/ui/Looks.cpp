@@ -111,8 +111,11 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
   LayOut(*label, layout);
   label->setWordWrap(layout.WordWrap);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-  label->resize(LabelWidth(layout, label->width(), textWidth), label->height());
+  const QRect box = label->geometry();
+  const Bounds fitted = FitLabel(layout, {box.x(), box.y(), box.width(), box.height()},
+                                 label->fontMetrics().horizontalAdvance(label->text()),
+                                 label->heightForWidth(box.width()));
+  label->setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
   return label;
 }
 

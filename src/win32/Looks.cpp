@@ -20,7 +20,28 @@ HICON LoadArt(const wchar_t* name) {
       LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
 }
 
+// The window's text measured in its font: one line's width, or the height of its lines broken
+// at `width`.
+SIZE MeasureText(HWND window, UINT format, int32_t width) {
+  HDC dc = GetDC(window);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  const std::wstring text = TextOf(window);
+  RECT r{0, 0, width, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
+            format | DT_CALCRECT | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return {r.right, r.bottom};
+}
+
 }  // namespace
+
+int32_t TextWidth(HWND window) { return MeasureText(window, DT_SINGLELINE, 0).cx; }
+
+int32_t WrappedHeight(HWND window, int32_t width) {
+  return MeasureText(window, DT_WORDBREAK, width).cy;
+}
 
 int32_t WindowsDpi() {
   static const int32_t dpi = [] {
@@ -34,13 +55,15 @@ int32_t WindowsDpi() {
 
 Bounds PlaceOf(const Bounds& designed) { return ScaleToDpi(designed, WindowsDpi()); }
 
+// In its Cyrillic character set, which the windows' texts need whatever the system's code page:
+// the face's Western form has no Cyrillic letters.
 HFONT FontOf(const FontLayout& font) {
   static std::vector<std::pair<FontLayout, HFONT>> made;
   for (const auto& [layout, handle] : made)
     if (layout == font) return handle;
   HFONT handle = CreateFontW(
       -ScaleToDpi(font.Height, WindowsDpi()), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic,
-      font.Underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+      font.Underline, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
   made.emplace_back(font, handle);
   return handle;
@@ -57,15 +80,9 @@ HWND MakeLabel(HWND parent, const ControlLayout& layout) {
   HWND label = MakeControl(parent, L"STATIC", wrap | SS_NOPREFIX, layout);
   if (const std::optional<Color> c = layout.Colour)
     SetWindowLongPtrW(label, GWLP_USERDATA, HasColour | RGB(c->R, c->G, c->B));
-  HDC dc = GetDC(label);
-  const HGDIOBJ old = SelectObject(dc, FontOf(layout.Font));
-  const std::wstring text = ToUtf16(layout.Text);
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
-  const Bounds place = PlaceOf(layout.Place);
-  SetWindowPos(label, nullptr, 0, 0, LabelWidth(layout, place.Width, extent.cx), place.Height,
+  const Bounds box = PlaceOf(layout.Place);
+  const Bounds fitted = FitLabel(layout, box, TextWidth(label), WrappedHeight(label, box.Width));
+  SetWindowPos(label, nullptr, 0, 0, fitted.Width, fitted.Height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return label;
 }

@@ -20,24 +20,15 @@ namespace {
 
 int32_t Scaled(int32_t length) { return ScaleToDpi(length, WindowsDpi()); }
 
-int32_t TextWidth(HWND control, const std::wstring& text) {
-  HDC dc = GetDC(control);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
-  return size.cx;
-}
-
-// The control's place, text and font are the table's, at the windows' density; a label's width
-// is its box's or its text's, whichever is wider.
+// The control's place, text and font are the table's, at the windows' density; a label is fitted
+// to its text.
 void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
   SCOPED_TRACE(std::string(layout.Name));
   const std::wstring text = ToUtf16(layout.Text);
   Bounds expected = PlaceOf(layout.Place);
-  if (label) expected.Width = LabelWidth(layout, expected.Width, TextWidth(control, text));
+  if (label)
+    expected =
+        FitLabel(layout, expected, TextWidth(control), WrappedHeight(control, expected.Width));
   EXPECT_EQ(PlaceInParent(control), expected);
   if (!layout.Text.empty()) {
     EXPECT_EQ(TextOf(control), text);
@@ -50,8 +41,14 @@ void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
   EXPECT_EQ(font.lfWeight, layout.Font.Bold ? FW_BOLD : FW_NORMAL);
   EXPECT_EQ(font.lfItalic != 0, layout.Font.Italic);
   EXPECT_EQ(font.lfUnderline != 0, layout.Font.Underline);
-  if (!label) return;
   HDC dc = GetDC(control);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  EXPECT_EQ(GetTextCharset(dc), RUSSIAN_CHARSET);  // the font as made has the Cyrillic letters
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  if (!label) return;
+  dc = GetDC(control);
   SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                reinterpret_cast<LPARAM>(control));
   const Color c = layout.Colour.value_or(Color{});
