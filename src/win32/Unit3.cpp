@@ -16,7 +16,7 @@ namespace {
 
 namespace L = Form3Layout;
 
-constexpr int32_t GlyphSpacing = 4;  // between the OK button's glyph and its caption, at 96 dpi
+constexpr int32_t GlyphSpacing = 4;  // between the OK button's glyph and its caption
 
 // The OK button draws itself: the system's push button with the glyph beside the caption. It
 // takes the focus and tells the window so, which keeps the focus to give back.
@@ -80,8 +80,9 @@ void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {
   const HGDIOBJ oldFont = SelectObject(dc, FontOf(L::BitBtn1.Font));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &text);
-  const int glyph = ScaleToDpi(L::GlyphSize, WindowsDpi());
-  const int spacing = ScaleToDpi(GlyphSpacing, WindowsDpi());
+  // The glyph is a picture: its pixels, and the gap beside it, stay as they are with larger fonts.
+  const int glyph = L::GlyphSize;
+  const int spacing = GlyphSpacing;
   const int shift = pushed ? 1 : 0;
   const int left = (item.rcItem.right - (glyph + spacing + text.cx)) / 2 + shift;
   const int glyphTop = (item.rcItem.bottom - glyph) / 2 + shift;
