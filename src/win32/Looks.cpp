@@ -75,6 +75,12 @@ Bounds WorkArea() {
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+void KeepOnScreen(HWND window) {
+  const Bounds placed = PlaceInside(OuterBounds(window), WorkArea());
+  SetWindowPos(window, nullptr, placed.Left, placed.Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HWND MakeLabel(HWND parent, const ControlLayout& layout) {
   const DWORD wrap = layout.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
   HWND label = MakeControl(parent, L"STATIC", wrap | SS_NOPREFIX, layout);

@@ -18,6 +18,8 @@ Bounds PlaceOf(const Bounds& designed);
 HFONT FontOf(const FontLayout& font);
 // The system's available area of the primary screen, without the taskbar.
 Bounds WorkArea();
+// Moves the window as little as it must to lie in the available area (PlaceInside).
+void KeepOnScreen(HWND window);
 
 // A label: its designed place, text, font and colour, fitted to its text (FitLabel). Its parent
 // answers WM_CTLCOLORSTATIC with LabelColours.

@@ -32,12 +32,8 @@ HMENU MakeMainMenu() {
   return bar;
 }
 
-// At its designed corner, moved onto the screen's available area if need be; FormCreate gives it
-// its size.
-Bounds InitialPlace() {
-  const Bounds corner = PlaceOf({L::Left, L::Top, 0, 0});
-  return PlaceInside({corner.Left, corner.Top, 0, 0}, WorkArea());
-}
+// At its designed corner; FormCreate gives it its size.
+Bounds InitialPlace() { return PlaceOf({L::Left, L::Top, 0, 0}); }
 
 }  // namespace
 
@@ -134,6 +130,11 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         default:
           break;
       }
+      return 0;
+    case WM_SHOWWINDOW:
+      // Shown, with the board's size, from where it was (first at its designed corner): on the
+      // screen's available area.
+      if (wParam) KeepOnScreen(Handle);
       return 0;
     case WM_CLOSE:
       // Closing the game window ends the program: hidden, it would leave the program running with

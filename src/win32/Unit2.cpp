@@ -86,6 +86,7 @@ void TAboutBox::CentreOnScreen() {
   SetWindowPos(Handle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.Width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - outer.Height) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepOnScreen(Handle);
 }
 
 int TAboutBox::ShowModal() {

@@ -117,6 +117,17 @@ TEST_F(WindowsTest, GameWindowIsLaidOutAsDesigned) {
   SaveLooks(Form1->Handle, "game");
 }
 
+TEST_F(WindowsTest, GameWindowOpensOnTheScreen) {
+  Form3->SpinEdit1.SetText("16");
+  Form3->SpinEdit2.SetText("16");
+  ConfirmSettings();
+  const Bounds area = WorkArea();
+  const Bounds place = OuterBounds(Form1->Handle);
+  ASSERT_LE(place.Height, area.Height);  // the screen of the tests has room for it
+  EXPECT_EQ(place, PlaceInside(place, area));
+  EXPECT_EQ(place.Left, Scaled(Form1Layout::Left));  // moved only as far as it must
+}
+
 TEST_F(WindowsTest, AboutWindowIsLaidOutAsDesigned) {
   namespace L = AboutBoxLayout;
   EXPECT_EQ(TextOf(AboutBox->Handle), L"О программе");
