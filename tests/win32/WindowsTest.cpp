@@ -125,12 +125,18 @@ TEST_F(WindowsTest, FieldTakesTypedAndPastedText) {
     int32_t value;
     int beeps;
   };
+  wchar_t locale[4]{};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, locale, 4);
+  const std::wstring separator(1, locale[0]);
+  const std::wstring other = separator == L"." ? L"," : L".";
   const std::vector<Case> cases{
       {"digits", L"12", L"", "12", 12, 0},
       {"letters refused", L"1a2b", L"", "12", 12, 2},
       {"blank refused", L" 7", L"", "7", 7, 1},
       {"signs", L"-+", L"", "-+", 6, 0},
-      {"decimal separator", L"1.5", L"", "1.5", 6, 0},
+      {"the locale's decimal separator", L"1" + separator + L"5", L"",
+       ToUtf8(L"1" + separator + L"5"), 6, 0},
+      {"the other decimal separator refused", L"1" + other + L"5", L"", "15", 15, 1},
       {"above the range", L"40", L"", "40", 16, 0},
       {"other scripts' letters and digits refused", L"1é2ж٣", L"", "12", 12, 3},
       {"beyond the basic plane, one beep",
