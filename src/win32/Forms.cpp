@@ -25,7 +25,8 @@ void DestroyForms() {
 void ProcessMessage(MSG& msg) {
   HWND window = GetAncestor(msg.hwnd, GA_ROOT);
   const bool dialogKeys =
-      window != nullptr && (window == Form3->Handle || window == AboutBox->Handle);
+      window != nullptr && ((Form3 != nullptr && window == Form3->Handle) ||
+                            (AboutBox != nullptr && window == AboutBox->Handle));
   if (dialogKeys && IsDialogMessageW(window, &msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);

@@ -33,7 +33,6 @@ TSpinButton::TSpinButton(TSpinEdit& field, int32_t delta)
 LRESULT TSpinButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
       Press();
       return 0;
     case WM_MOUSEMOVE:

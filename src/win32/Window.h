@@ -4,6 +4,8 @@
 
 #include "WinApi.h"
 
+#include <string>
+
 #include "Layouts.h"
 
 namespace zorvik {

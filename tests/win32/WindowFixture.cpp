@@ -114,8 +114,8 @@ void WindowsTest::SetUp() {
 }
 
 void WindowsTest::TearDown() {
-  DestroyForms();
   Pump();
+  DestroyForms();
   SetBeepHandler({});
 }
 
