@@ -16,7 +16,9 @@ namespace {
 
 namespace L = Form3Layout;
 
-constexpr int32_t GlyphSpacing = 4;  // between the OK button's glyph and its caption
+// Between the OK button's glyph and its caption. The glyph is a picture: its pixels, and the gap
+// beside it, stay as they are with larger fonts.
+constexpr int32_t GlyphSpacing = 4;
 
 // The OK button draws itself: the system's push button with the glyph beside the caption. It
 // takes the focus and tells the window so, which keeps the focus to give back.
@@ -46,10 +48,10 @@ TForm3::TForm3()
 void TForm3::FollowTabOrder() {
   // Tab takes the focus through the controls in their order among the window's children.
   const std::array<std::pair<std::string_view, HWND>, 4> controls{
-      {{"SpinEdit1", SpinEdit1.Handle},
-       {"SpinEdit2", SpinEdit2.Handle},
-       {"BitBtn1", BitBtn1},
-       {"SpinEdit3", SpinEdit3.Handle}}};
+      {{L::SpinEdit1.Control.Name, SpinEdit1.Handle},
+       {L::SpinEdit2.Control.Name, SpinEdit2.Handle},
+       {L::BitBtn1.Name, BitBtn1},
+       {L::SpinEdit3.Control.Name, SpinEdit3.Handle}}};
   HWND previous = HWND_TOP;
   for (const std::string_view name : L::TabOrder)
     for (const auto& [controlName, control] : controls)
@@ -80,18 +82,17 @@ void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {
   const HGDIOBJ oldFont = SelectObject(dc, FontOf(L::BitBtn1.Font));
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &text);
-  // The glyph is a picture: its pixels, and the gap beside it, stay as they are with larger fonts.
-  const int glyph = L::GlyphSize;
-  const int spacing = GlyphSpacing;
+  constexpr int glyph = L::GlyphSize;
   const int shift = pushed ? 1 : 0;
-  const int left = (item.rcItem.right - (glyph + spacing + text.cx)) / 2 + shift;
+  const int left = (item.rcItem.right - (glyph + GlyphSpacing + text.cx)) / 2 + shift;
   const int glyphTop = (item.rcItem.bottom - glyph) / 2 + shift;
   const int textTop = (item.rcItem.bottom - text.cy) / 2 + shift;
   DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(CheckMarkIcon()), 0, left, glyphTop,
              glyph, glyph, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-  TextOutW(dc, left + glyph + spacing, textTop, caption.data(), static_cast<int>(caption.size()));
+  TextOutW(dc, left + glyph + GlyphSpacing, textTop, caption.data(),
+           static_cast<int>(caption.size()));
   SelectObject(dc, oldFont);
   if ((item.itemState & ODS_FOCUS) != 0) {
     RECT focus = r;
