@@ -62,11 +62,6 @@ std::vector<uint8_t> RgbBytes(const PixelView& view) {
   return bytes;
 }
 
-void SavePng(const std::string& path, const PixelView& view) {
-  const std::vector<uint8_t> bytes = RgbBytes(view);
-  stbi_write_png(path.c_str(), view.Width, view.Height, 3, bytes.data(), view.Width * 3);
-}
-
 // Passes the state on always and the drawing calls only as the picture asks, noting whether the
 // call it passed was text.
 class FilterCanvas final : public Canvas {
@@ -115,6 +110,11 @@ class FilterCanvas final : public Canvas {
 };
 
 }  // namespace
+
+void SavePng(const std::string& path, const PixelView& view) {
+  const std::vector<uint8_t> bytes = RgbBytes(view);
+  stbi_write_png(path.c_str(), view.Width, view.Height, 3, bytes.data(), view.Width * 3);
+}
 
 std::vector<Picture> ReadPictures() {
   std::ifstream in(ReferenceDir / "pictures.txt");

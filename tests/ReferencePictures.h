@@ -65,6 +65,8 @@ struct Differences {
 Differences Compare(const Picture& picture, bool hasDigit, const PixelView& ours,
                     const Image& reference);
 
+// Writes the pixels to a PNG file.
+void SavePng(const std::string& path, const PixelView& view);
 // Leaves our picture and a map of the differing pixels in mismatch/, for a look.
 void SaveMismatch(const Picture& picture, const PixelView& ours, const Image& reference);
 

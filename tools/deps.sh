@@ -83,12 +83,22 @@ stop_wine() {
 # Fonts folder only, so they are linked in there.
 use_wine_prefix() {
   export WINEPREFIX=$1 WINEDEBUG=-all
-  [ -e "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" ] && return 0
-  echo "Creating the Wine prefix $WINEPREFIX"
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$WINEPREFIX.log" 2>&1 ||
-    { cat "$WINEPREFIX.log"; return 1; }
+  if [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/sserife.fon" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >"$WINEPREFIX.log" 2>&1 ||
+      { cat "$WINEPREFIX.log"; return 1; }
+    wineserver -w
+    ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
+}
+
+# Makes the windows of the prefix in use the program's own rather than the window manager's: on a
+# display without a manager, as the tests' is, Wine would wait two seconds for one at every window
+# it hides.
+unmanage_wine_windows() {
+  grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null && return 0
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
   wineserver -w
-  ln -s /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }

@@ -26,6 +26,7 @@ struct FontLayout {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
+  bool operator==(const FontLayout&) const = default;
 };
 
 struct ControlLayout {
@@ -69,6 +70,15 @@ constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
   };
   return {fit(window.Left, window.Width, area.Left, area.Width),
           fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
+}
+
+// A label's place once its text is measured in its font, as the classic labels size themselves
+// to their text: a line of text widens the label where it needs more room than the box gives; a
+// word-wrapped text keeps the box's width and lengthens the label where its lines need more.
+constexpr Bounds FitLabel(const ControlLayout& label, const Bounds& box, int32_t textWidth,
+                          int32_t wrappedHeight) {
+  if (label.WordWrap) return {box.Left, box.Top, box.Width, std::max(box.Height, wrappedHeight)};
+  return {box.Left, box.Top, std::max(box.Width, textWidth), box.Height};
 }
 
 // The game window: its client area is the board's, whatever the dpi.

@@ -12,8 +12,8 @@
 namespace zorvik {
 namespace {
 
-#include "art/check.xpm"
-#include "art/zorvik.xpm"
+#include "check.xpm"
+#include "zorvik.xpm"
 
 // The greyed form of a glyph: every opaque pixel in one grey, as disabled glyphs are drawn.
 QPixmap Greyed(const QPixmap& pixmap) {
@@ -111,8 +111,11 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
   LayOut(*label, layout);
   label->setWordWrap(layout.WordWrap);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-  if (!layout.WordWrap && textWidth > label->width()) label->resize(textWidth, label->height());
+  const QRect box = label->geometry();
+  const Bounds fitted = FitLabel(layout, {box.x(), box.y(), box.width(), box.height()},
+                                 label->fontMetrics().horizontalAdvance(label->text()),
+                                 label->heightForWidth(box.width()));
+  label->setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
   return label;
 }
 

@@ -28,9 +28,8 @@ QFont FontOf(const FontLayout& font);
 QString TextOf(std::string_view utf8);
 // Gives a control its designed name, place, text font and colour.
 void LayOut(QWidget& control, const ControlLayout& layout);
-// A label laid out so, its text at its top-left. A line of text grows the label to its width
-// where the scaled font needs more room than the scaled box gives, as the classic labels size
-// themselves to their text.
+// A label laid out so, its text at its top-left, and fitted to its text in the scaled font
+// (FitLabel).
 QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout);
 
 // "MS Sans Serif" where the system has it; elsewhere FreeSans (GNU FreeFont), whose

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "Beep.h"
 #include "FontConfiguration.h"
 #include "Forms.h"
 #include "Looks.h"
@@ -24,6 +25,7 @@ int main(int, char**) {
   // A steady text cursor: a blinking one would wake the program twice a second while it waits.
   QApplication::setCursorFlashTime(0);
   zorvik::UseGameLooks();
+  zorvik::SetBeepHandler(QApplication::beep);
   zorvik::CreateForms();
   zorvik::Form3->show();
   const int result = QApplication::exec();

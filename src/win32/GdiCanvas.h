@@ -39,8 +39,11 @@ class CachedObject {
 
 class GdiCanvas final : public Canvas {
  public:
-  // The device context stays the caller's and must outlive the canvas.
-  explicit GdiCanvas(HDC dc) : dc_(dc) {}
+  // The device context stays the caller's; it must outlive the canvas, or be replaced by another
+  // with Use while the canvas lives on (a window's canvas draws on each paint's device context in
+  // turn, keeping what is set).
+  explicit GdiCanvas(HDC dc = nullptr) : dc_(dc) {}
+  void Use(HDC dc) { dc_ = dc; }
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void TextOut(int32_t x, int32_t y, std::string_view text) override;

@@ -13,4 +13,14 @@ std::wstring ToUtf16(std::string_view utf8) {
   return wide;
 }
 
+std::string ToUtf8(std::wstring_view utf16) {
+  if (utf16.empty()) return {};
+  const int size = static_cast<int>(utf16.size());
+  const int narrowSize =
+      WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(narrowSize), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, narrow.data(), narrowSize, nullptr, nullptr);
+  return narrow;
+}
+
 }  // namespace zorvik

@@ -1,4 +1,4 @@
-// The program's texts are UTF-8; the wide Windows API takes UTF-16.
+// The program's texts are UTF-8; the wide Windows API takes and gives UTF-16.
 #pragma once
 
 #include <string>
@@ -7,5 +7,6 @@
 namespace zorvik {
 
 std::wstring ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::wstring_view utf16);
 
 }  // namespace zorvik

@@ -1,7 +1,5 @@
 #include "Beep.h"
 
-#include <QApplication>
-
 namespace zorvik {
 namespace {
 
@@ -13,10 +11,7 @@ std::function<void()>& Handler() {
 }  // namespace
 
 void ErrorBeep() {
-  if (Handler())
-    Handler()();
-  else
-    QApplication::beep();
+  if (Handler()) Handler()();
 }
 
 void SetBeepHandler(std::function<void()> handler) { Handler() = std::move(handler); }

@@ -1,0 +1,21 @@
+// Creates the program's three windows in their required order, removes them again, and carries
+// their messages.
+#pragma once
+
+#include "WinApi.h"
+
+// The settings window first, since the game window's set-up reads its fields; each window's
+// variable is set before that window's creation handler runs.
+namespace zorvik {
+
+void CreateForms();
+void DestroyForms();
+
+// Dispatches one message of the program's queue. In the settings and About windows the keys of
+// a dialog work as in one: Tab and Shift+Tab move the focus, Enter presses the default button
+// (where the control with the focus does not take Enter itself), Space the focused button.
+void ProcessMessage(MSG& msg);
+// Runs the message loop until the program is asked to end; its exit code.
+int RunMessageLoop();
+
+}  // namespace zorvik

@@ -1,0 +1,131 @@
+#include "Unit2.h"
+
+#include "Forms.h"
+#include "Looks.h"
+#include "Utf16.h"
+
+namespace zorvik {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+namespace L = AboutBoxLayout;
+
+constexpr DWORD AboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD AboutExStyle = WS_EX_DLGMODALFRAME;
+
+// The outer size that gives the designed client size, at the screen's position 0, 0.
+Bounds OuterPlace() {
+  const Bounds client = PlaceOf({0, 0, L::ClientWidth, L::ClientHeight});
+  RECT r{0, 0, client.Width, client.Height};
+  AdjustWindowRectEx(&r, AboutStyle, FALSE, AboutExStyle);
+  return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+// A fixed dialog frame's system menu: Move and Close only.
+void KeepMoveAndClose(HWND window) {
+  HMENU menu = GetSystemMenu(window, FALSE);
+  for (const UINT item : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+    DeleteMenu(menu, item, MF_BYCOMMAND);
+}
+
+}  // namespace
+
+TPanel::TPanel(HWND parent, const ControlLayout& layout)
+    : Window({L"TPanel", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN}, L"", PlaceOf(layout.Place),
+             parent) {}
+
+LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(Handle, &ps);
+      RECT r{};
+      GetClientRect(Handle, &r);
+      DrawEdge(dc, &r, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
+      EndPaint(Handle, &ps);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+      return LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    default:
+      return Window::WndProc(message, wParam, lParam);
+  }
+}
+
+TImage::TImage(HWND parent, const ControlLayout& layout)
+    : Window({L"TImage", WS_CHILD | WS_VISIBLE}, L"", PlaceOf(layout.Place), parent) {}
+
+LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return Window::WndProc(message, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(Handle, &ps);
+  RECT r{};
+  GetClientRect(Handle, &r);
+  DrawIconEx(dc, 0, 0, zorvik::ProgramIcon(), r.right, r.bottom, 0, nullptr, DI_NORMAL);
+  EndPaint(Handle, &ps);
+  return 0;
+}
+
+TAboutBox::TAboutBox(HWND owner)
+    : Window({L"TAboutBox", AboutStyle, AboutExStyle}, ToUtf16(L::Caption).c_str(), OuterPlace(),
+             owner),
+      Panel1(Handle, L::Panel1),
+      ProgramIcon(Panel1.Handle, L::ProgramIcon),
+      ProductName(MakeLabel(Panel1.Handle, L::ProductName)),
+      Version(MakeLabel(Panel1.Handle, L::Version)),
+      Author(MakeLabel(Panel1.Handle, L::Author)),
+      Town(MakeLabel(Panel1.Handle, L::Town)),
+      OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)) {
+  KeepMoveAndClose(Handle);
+}
+
+void TAboutBox::CentreOnScreen() {
+  const Bounds outer = OuterBounds(Handle);
+  SetWindowPos(Handle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.Width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - outer.Height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepOnScreen(Handle);
+}
+
+int TAboutBox::ShowModal() {
+  // Centred the first time; afterwards it opens where it was left.
+  if (!placed_) CentreOnScreen();
+  placed_ = true;
+  modalResult_ = 0;
+  HWND owner = GetWindow(Handle, GW_OWNER);
+  EnableWindow(owner, FALSE);
+  ShowWindow(Handle, SW_SHOW);
+  SetFocus(OKButton);
+  MSG msg;
+  while (modalResult_ == 0) {
+    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the program's own loop to end
+      break;
+    }
+    ProcessMessage(msg);
+  }
+  // The owner is enabled first, so that it becomes the active window again.
+  EnableWindow(owner, TRUE);
+  ShowWindow(Handle, SW_HIDE);
+  return modalResult_;
+}
+
+LRESULT TAboutBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      // Esc comes as IDCANCEL and is ignored.
+      if (LOWORD(wParam) == IDOK) modalResult_ = IDOK;
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_CLOSE:
+      modalResult_ = IDCANCEL;
+      return 0;
+    default:
+      return Window::WndProc(message, wParam, lParam);
+  }
+}
+
+}  // namespace zorvik

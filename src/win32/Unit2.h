@@ -1,0 +1,56 @@
+// The About window, shown modally from the game window.
+#pragma once
+
+#include "Window.h"
+
+namespace zorvik {
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each, in the window's colour.
+class TPanel final : public Window {
+ public:
+  TPanel(HWND parent, const ControlLayout& layout);
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// The program's picture, stretched to the image's size.
+class TImage final : public Window {
+ public:
+  TImage(HWND parent, const ControlLayout& layout);
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class TAboutBox final : public Window {
+ public:
+  // Owned by the game window, which it disables while it is shown.
+  explicit TAboutBox(HWND owner);
+
+  // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
+  // Enter, or Space on it), IDCANCEL by the frame's close button. Esc does nothing. 0 when the
+  // program is asked to end meanwhile.
+  int ShowModal();
+
+  TPanel Panel1;
+  TImage ProgramIcon;
+  HWND ProductName;
+  HWND Version;
+  HWND Author;
+  HWND Town;
+  HWND OKButton;  // its command is IDOK, the window's default
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CentreOnScreen();
+
+  int modalResult_ = 0;
+  bool placed_ = false;
+};
+
+extern TAboutBox* AboutBox;
+
+}  // namespace zorvik

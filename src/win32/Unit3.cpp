@@ -1,0 +1,132 @@
+#include "Unit3.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "Looks.h"
+#include "Unit1.h"
+#include "Utf16.h"
+
+namespace zorvik {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+namespace L = Form3Layout;
+
+// Between the OK button's glyph and its caption. The glyph is a picture: its pixels, and the gap
+// beside it, stay as they are with larger fonts.
+constexpr int32_t GlyphSpacing = 4;
+
+// The OK button draws itself: the system's push button with the glyph beside the caption. It
+// takes the focus and tells the window so, which keeps the focus to give back.
+HWND MakeOkButton(HWND parent) {
+  return MakeControl(parent, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, L::BitBtn1, IDOK);
+}
+
+Bounds InitialPlace() { return PlaceInside(PlaceOf(L::Place), WorkArea()); }
+
+}  // namespace
+
+TForm3::TForm3()
+    : Window({L"TForm3", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN}, ToUtf16(L::Caption).c_str(),
+             InitialPlace(), nullptr),
+      Label1(MakeLabel(Handle, L::Label1)),
+      Label2(MakeLabel(Handle, L::Label2)),
+      Label3(MakeLabel(Handle, L::Label3)),
+      Label4(MakeLabel(Handle, L::Label4)),
+      SpinEdit1(Handle, L::SpinEdit1, L::InitialValue),
+      SpinEdit2(Handle, L::SpinEdit2, L::InitialValue),
+      BitBtn1(MakeOkButton(Handle)),
+      SpinEdit3(Handle, L::SpinEdit3, L::InitialValue),
+      lastFocus_(SpinEdit1.Handle) {
+  FollowTabOrder();
+}
+
+void TForm3::FollowTabOrder() {
+  // Tab takes the focus through the controls in their order among the window's children.
+  const std::array<std::pair<std::string_view, HWND>, 4> controls{
+      {{L::SpinEdit1.Control.Name, SpinEdit1.Handle},
+       {L::SpinEdit2.Control.Name, SpinEdit2.Handle},
+       {L::BitBtn1.Name, BitBtn1},
+       {L::SpinEdit3.Control.Name, SpinEdit3.Handle}}};
+  HWND previous = HWND_TOP;
+  for (const std::string_view name : L::TabOrder)
+    for (const auto& [controlName, control] : controls)
+      if (controlName == name) {
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+      }
+}
+
+void TForm3::BitBtn1Click() {
+  Form1->FormCreate();
+  Form1->N2Click();
+  ShowWindow(Form1->Handle, SW_SHOW);
+  ShowWindow(Handle, SW_HIDE);
+}
+
+void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT r = item.rcItem;
+  const bool pushed = (item.itemState & ODS_SELECTED) != 0;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  // The default button's black outline, round the push button.
+  FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  InflateRect(&r, -1, -1);
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  // The glyph and the caption side by side, centred together; pressed, they move down and right.
+  const std::wstring caption = ToUtf16(L::BitBtn1.Text);
+  const HGDIOBJ oldFont = SelectObject(dc, FontOf(L::BitBtn1.Font));
+  SIZE text{};
+  GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &text);
+  constexpr int glyph = L::GlyphSize;
+  const int shift = pushed ? 1 : 0;
+  const int left = (item.rcItem.right - (glyph + GlyphSpacing + text.cx)) / 2 + shift;
+  const int glyphTop = (item.rcItem.bottom - glyph) / 2 + shift;
+  const int textTop = (item.rcItem.bottom - text.cy) / 2 + shift;
+  DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(CheckMarkIcon()), 0, left, glyphTop,
+             glyph, glyph, DST_ICON | (disabled ? DSS_DISABLED : DSS_NORMAL));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+  TextOutW(dc, left + glyph + GlyphSpacing, textTop, caption.data(),
+           static_cast<int>(caption.size()));
+  SelectObject(dc, oldFont);
+  if ((item.itemState & ODS_FOCUS) != 0) {
+    RECT focus = r;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(dc, &focus);
+  }
+}
+
+LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED) {
+        BitBtn1Click();
+      } else if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == BN_SETFOCUS) {
+        lastFocus_ = reinterpret_cast<HWND>(lParam);
+      }
+      return 0;
+    case DM_GETDEFID:
+      return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(lastFocus_);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      return LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+      DrawBitBtn1(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
+    case WM_CLOSE:
+      // The main window: closing it ends the program.
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return Window::WndProc(message, wParam, lParam);
+  }
+}
+
+}  // namespace zorvik

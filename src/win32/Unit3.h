@@ -1,0 +1,36 @@
+// The settings window, the application's main window: the board size and the mine count.
+#pragma once
+
+#include "SpinEdit.h"
+#include "Window.h"
+
+namespace zorvik {
+
+class TForm3 final : public Window {
+ public:
+  TForm3();
+
+  void BitBtn1Click();
+
+  HWND Label1;
+  HWND Label2;
+  HWND Label3;
+  HWND Label4;
+  TSpinEdit SpinEdit1;  // cells across
+  TSpinEdit SpinEdit2;  // cells down
+  HWND BitBtn1;         // its command is IDOK, the window's default
+  TSpinEdit SpinEdit3;  // mines
+
+ protected:
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void FollowTabOrder();
+  void DrawBitBtn1(const DRAWITEMSTRUCT& item);
+
+  HWND lastFocus_;  // the control that had the focus when the window was last active
+};
+
+extern TForm3* Form3;
+
+}  // namespace zorvik

@@ -1,0 +1,98 @@
+#include "Window.h"
+
+#include <string>
+
+#include "Looks.h"
+#include "Utf16.h"
+
+namespace zorvik {
+
+namespace {
+
+void RegisterOnce(const wchar_t* className, WNDPROC proc) {
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  if (GetClassInfoExW(GetModuleHandleW(nullptr), className, &wc)) return;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hIcon = ProgramIcon();
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = className;
+  RegisterClassExW(&wc);
+}
+
+}  // namespace
+
+Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
+               HMENU menu) {
+  RegisterOnce(kind.ClassName, Dispatch);
+  CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
+                  place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr), this);
+}
+
+Window::~Window() {
+  if (Handle != nullptr) DestroyWindow(Handle);
+}
+
+LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(Handle, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->Handle = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->Handle = nullptr;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return self->WndProc(message, wParam, lParam);
+}
+
+HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
+                 int id, DWORD exStyle) {
+  const Bounds place = PlaceOf(layout.Place);
+  HWND control = CreateWindowExW(
+      exStyle, className, ToUtf16(layout.Text).c_str(), WS_CHILD | WS_VISIBLE | style, place.Left,
+      place.Top, place.Width, place.Height, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layout.Font)), FALSE);
+  return control;
+}
+
+void SetClientSize(HWND window, int32_t width, int32_t height) {
+  // Twice: a menu bar may wrap onto another line at the new width, which changes the frame.
+  for (int pass = 0; pass < 2; ++pass) {
+    const Bounds outer = OuterBounds(window);
+    const Bounds client = ClientBounds(window);
+    SetWindowPos(window, nullptr, 0, 0, outer.Width - client.Width + width,
+                 outer.Height - client.Height + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+Bounds OuterBounds(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+Bounds ClientBounds(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace zorvik

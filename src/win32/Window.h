@@ -1,0 +1,51 @@
+// A window of a class of our own whose messages go to a C++ object. The classes carry the
+// designer's names (TForm1, TPanel, ...) and are registered on first use.
+#pragma once
+
+#include "WinApi.h"
+
+#include <string>
+
+#include "Layouts.h"
+
+namespace zorvik {
+
+class Window {
+ public:
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND Handle = nullptr;
+
+ protected:
+  struct Kind {
+    const wchar_t* ClassName;
+    DWORD Style;
+    DWORD ExStyle = 0;
+  };
+  // Creates the window at once, so that the controls made after it have their parent. Messages
+  // sent while it is created get the default handling.
+  Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
+         HMENU menu = nullptr);
+
+  // The window's messages; what it leaves goes to DefWindowProcW.
+  virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+// A control of the system's classes (a label, an edit, a button) at its designed place, scaled
+// to the windows' density, with its text and font.
+HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
+                 int id = 0, DWORD exStyle = 0);
+
+// Sizes the window so that its client area is width by height; the frame and the menu bar are
+// measured on the window as it is.
+void SetClientSize(HWND window, int32_t width, int32_t height);
+Bounds OuterBounds(HWND window);
+Bounds ClientBounds(HWND window);
+std::wstring TextOf(HWND window);
+
+}  // namespace zorvik

@@ -1,0 +1,16 @@
+// The program's entry on Windows.
+#include "Beep.h"
+#include "Forms.h"
+#include "Unit3.h"
+#include "WinApi.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
+  // The windows scale themselves to larger fonts; Windows is not to stretch their pixels.
+  SetProcessDPIAware();
+  zorvik::SetBeepHandler([] { MessageBeep(MB_OK); });
+  zorvik::CreateForms();
+  ShowWindow(zorvik::Form3->Handle, show);
+  const int result = zorvik::RunMessageLoop();
+  zorvik::DestroyForms();
+  return result;
+}

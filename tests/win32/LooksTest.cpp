@@ -1,0 +1,188 @@
+// The windows' looks against the shared layout table: every control's place, size, text, font
+// and colour, at the system's font setting; pictures of the windows are left in looks/.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Layouts.h"
+#include "Looks.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Utf16.h"
+#include "Window.h"
+#include "WindowFixture.h"
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+int32_t Scaled(int32_t length) { return ScaleToDpi(length, WindowsDpi()); }
+
+// The control's place, text and font are the table's, at the windows' density; a label is fitted
+// to its text.
+void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
+  SCOPED_TRACE(std::string(layout.Name));
+  const std::wstring text = ToUtf16(layout.Text);
+  Bounds expected = PlaceOf(layout.Place);
+  if (label)
+    expected =
+        FitLabel(layout, expected, TextWidth(control), WrappedHeight(control, expected.Width));
+  EXPECT_EQ(PlaceInParent(control), expected);
+  if (!layout.Text.empty()) {
+    EXPECT_EQ(TextOf(control), text);
+  }
+  LOGFONTW font{};
+  ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+                         sizeof(font), &font));
+  EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
+  EXPECT_EQ(font.lfHeight, -Scaled(layout.Font.Height));
+  EXPECT_EQ(font.lfWeight, layout.Font.Bold ? FW_BOLD : FW_NORMAL);
+  EXPECT_EQ(font.lfItalic != 0, layout.Font.Italic);
+  EXPECT_EQ(font.lfUnderline != 0, layout.Font.Underline);
+  HDC dc = GetDC(control);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  EXPECT_EQ(GetTextCharset(dc), RUSSIAN_CHARSET);  // the font as made has the Cyrillic letters
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  if (!label) return;
+  dc = GetDC(control);
+  SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(control));
+  const Color c = layout.Colour.value_or(Color{});
+  EXPECT_EQ(GetTextColor(dc), layout.Colour ? RGB(c.R, c.G, c.B) : GetSysColor(COLOR_WINDOWTEXT));
+  ReleaseDC(control, dc);
+}
+
+bool HasPixel(const reference::Image& image, const Bounds& area, uint32_t pixel) {
+  for (int32_t y = area.Top; y < area.Top + area.Height; ++y)
+    for (int32_t x = area.Left; x < area.Left + area.Width; ++x)
+      if (image.Pixels[static_cast<size_t>(y * image.Width + x)] == pixel) return true;
+  return false;
+}
+
+uint32_t SystemPixel(int colour) {
+  const COLORREF c = GetSysColor(colour);
+  return 0xff000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+}
+
+}  // namespace
+
+TEST_F(WindowsTest, SettingsWindowIsLaidOutAsDesigned) {
+  namespace L = Form3Layout;
+  const Bounds place = OuterBounds(Form3->Handle);
+  EXPECT_EQ(place, PlaceInside(PlaceOf(L::Place), WorkArea()));
+  EXPECT_EQ(TextOf(Form3->Handle), L"Настройка");
+  const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
+  EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+  ExpectLaidOut(Form3->Label1, L::Label1, true);
+  ExpectLaidOut(Form3->Label2, L::Label2, true);
+  ExpectLaidOut(Form3->Label3, L::Label3, true);
+  ExpectLaidOut(Form3->Label4, L::Label4, true);
+  ExpectLaidOut(Form3->SpinEdit1.Handle, L::SpinEdit1.Control, false);
+  ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control, false);
+  ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control, false);
+  ExpectLaidOut(Form3->BitBtn1, L::BitBtn1, false);
+  // The field's buttons lie inside its right edge, one above the other.
+  const Bounds up = PlaceInParent(Form3->SpinEdit1.UpButton.Handle);
+  const Bounds down = PlaceInParent(Form3->SpinEdit1.DownButton.Handle);
+  const Bounds inside = ClientBounds(Form3->SpinEdit1.Handle);
+  EXPECT_EQ(up.Left + up.Width, inside.Width);
+  EXPECT_EQ(up.Top, 0);
+  EXPECT_EQ(down.Top, up.Height);
+  EXPECT_EQ(down.Top + down.Height, inside.Height);
+
+  UpdateWindow(Form3->Handle);
+  const Bounds client = ClientBounds(Form3->Handle);
+  const reference::Image picture = ClientPicture(Form3->Handle, client.Width, client.Height);
+  SaveLooks(Form3->Handle, "settings");
+  EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->Label1), 0xff800080));   // purple
+  EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->Label2), 0xff008080));   // teal
+  EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->BitBtn1), 0xff00a000));  // the check mark
+  EXPECT_EQ(picture.Pixels[static_cast<size_t>(client.Width * (client.Height - 1))],
+            SystemPixel(COLOR_BTNFACE));
+}
+
+TEST_F(WindowsTest, GameWindowIsLaidOutAsDesigned) {
+  namespace L = Form1Layout;
+  ConfirmSettings();
+  UpdateWindow(Form1->Handle);
+  const Bounds place = OuterBounds(Form1->Handle);
+  EXPECT_EQ(place.Left, Scaled(L::Left));
+  EXPECT_EQ(place.Top, Scaled(L::Top));
+  EXPECT_EQ(ClientBounds(Form1->Handle), (Bounds{0, 0, 401, 401}));  // the board's, at any dpi
+  EXPECT_EQ(TextOf(Form1->Handle), L"Зорвик");
+  SaveLooks(Form1->Handle, "game");
+}
+
+TEST_F(WindowsTest, GameWindowOpensOnTheScreen) {
+  Form3->SpinEdit1.SetText("16");
+  Form3->SpinEdit2.SetText("16");
+  ConfirmSettings();
+  const Bounds area = WorkArea();
+  const Bounds place = OuterBounds(Form1->Handle);
+  ASSERT_LE(place.Height, area.Height);  // the screen of the tests has room for it
+  EXPECT_EQ(place, PlaceInside(place, area));
+  EXPECT_EQ(place.Left, Scaled(Form1Layout::Left));  // moved only as far as it must
+}
+
+TEST_F(WindowsTest, AboutWindowIsLaidOutAsDesigned) {
+  namespace L = AboutBoxLayout;
+  EXPECT_EQ(TextOf(AboutBox->Handle), L"О программе");
+  EXPECT_EQ(ClientBounds(AboutBox->Handle),
+            (Bounds{0, 0, Scaled(L::ClientWidth), Scaled(L::ClientHeight)}));
+  const LONG style = GetWindowLongW(AboutBox->Handle, GWL_STYLE);
+  EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+  EXPECT_EQ(GetWindow(AboutBox->Handle, GW_OWNER), Form1->Handle);
+  HMENU system = GetSystemMenu(AboutBox->Handle, FALSE);
+  for (const UINT gone : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+    EXPECT_EQ(GetMenuState(system, gone, MF_BYCOMMAND), static_cast<UINT>(-1)) << gone;
+  for (const UINT kept : {SC_MOVE, SC_CLOSE})
+    EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
+  EXPECT_EQ(PlaceInParent(AboutBox->Panel1.Handle), PlaceOf(L::Panel1.Place));
+  EXPECT_EQ(PlaceInParent(AboutBox->ProgramIcon.Handle), PlaceOf(L::ProgramIcon.Place));
+  ExpectLaidOut(AboutBox->ProductName, L::ProductName, true);
+  ExpectLaidOut(AboutBox->Version, L::Version, true);
+  ExpectLaidOut(AboutBox->Author, L::Author, true);
+  ExpectLaidOut(AboutBox->Town, L::Town, true);
+  ExpectLaidOut(AboutBox->OKButton, L::OKButton, false);
+  EXPECT_TRUE(GetWindowLongW(AboutBox->OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
+
+  ShowWindow(AboutBox->Handle, SW_SHOWNA);
+  UpdateWindow(AboutBox->Handle);
+  const Bounds client = ClientBounds(AboutBox->Handle);
+  const reference::Image picture = ClientPicture(AboutBox->Handle, client.Width, client.Height);
+  SaveLooks(AboutBox->Handle, "about");
+  ShowWindow(AboutBox->Handle, SW_HIDE);
+  // The bevel: lowered outside, raised inside.
+  const Bounds panel = PlaceInParent(AboutBox->Panel1.Handle);
+  const auto at = [&](int32_t x, int32_t y) {
+    return picture.Pixels[static_cast<size_t>(y * picture.Width + x)];
+  };
+  EXPECT_EQ(at(panel.Left, panel.Top), SystemPixel(COLOR_BTNSHADOW));
+  EXPECT_EQ(at(panel.Left + 1, panel.Top + 1), SystemPixel(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(at(panel.Left + panel.Width - 1, panel.Top + panel.Height - 1),
+            SystemPixel(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(at(panel.Left + panel.Width - 2, panel.Top + panel.Height - 2),
+            SystemPixel(COLOR_BTNSHADOW));
+  // The program's picture, stretched over the image's box: its red flag shows.
+  Bounds icon = PlaceInParent(AboutBox->ProgramIcon.Handle);
+  icon.Left += panel.Left;
+  icon.Top += panel.Top;
+  EXPECT_TRUE(HasPixel(picture, icon, 0xffff0000));
+}
+
+TEST(Art, TheIconsCarryTheArtAtTheirSizes) {
+  for (const auto& [icon, size] : {std::pair{ProgramIcon(), 32}, std::pair{CheckMarkIcon(), 18}}) {
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP colours{};
+    GetObjectW(info.hbmColor, sizeof(colours), &colours);
+    EXPECT_EQ(colours.bmWidth, size);
+    EXPECT_EQ(colours.bmHeight, size);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+  }
+}

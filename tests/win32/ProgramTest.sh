@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The Windows program's file: the GUI subsystem, and an import table that names only Windows'
+# own DLLs (no C or C++ runtime of the compiler's, no API set).
+# Usage: ProgramTest.sh OBJDUMP zorvik.exe
+set -euo pipefail
+objdump=$1
+exe=$2
+headers=$("$objdump" -p "$exe")
+fail() {
+  echo "$exe: $*"
+  exit 1
+}
+grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI program"
+grep -q 'DLL Name' <<<"$headers" || fail "no import table"
+allowed='^(kernel32|user32|gdi32|msvcrt|advapi32|comctl32)\.dll$'
+while read -r dll; do
+  [[ ${dll,,} =~ $allowed ]] || fail "imports $dll"
+done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+# The icon and the version among the resources.
+grep -q '\.rsrc' <<<"$("$objdump" -h "$exe")" || fail "no resources"
+echo "ok: $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '\n' ' ')"

@@ -1,0 +1,122 @@
+#include "WindowFixture.h"
+
+#include <filesystem>
+
+#include "Beep.h"
+#include "Forms.h"
+#include "GdiCanvas.h"
+#include "Painter.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Window.h"
+
+namespace zorvik::testing {
+
+std::optional<int> Pump() {
+  std::optional<int> exitCode;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT)
+      exitCode = static_cast<int>(msg.wParam);
+    else
+      ProcessMessage(msg);
+  }
+  return exitCode;
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  while (!done()) {
+    if (GetTickCount64() > end) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    Pump();
+  }
+  return true;
+}
+
+void PumpFor(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
+}
+
+void PressKey(UINT key) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+  Pump();
+}
+
+void Type(std::wstring_view text) {
+  for (const wchar_t unit : text) PostMessageW(GetFocus(), WM_CHAR, unit, 1);
+  Pump();
+}
+
+void Click(HWND window, int x, int y, UINT down) {
+  const LPARAM at = MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
+  const WPARAM keys = down == WM_LBUTTONDOWN   ? MK_LBUTTON
+                      : down == WM_RBUTTONDOWN ? MK_RBUTTON
+                                               : MK_MBUTTON;
+  SendMessageW(window, down, keys, at);
+  SendMessageW(window, down + 1, 0, at);  // the button's WM_..BUTTONUP
+  Pump();
+}
+
+void ConfirmSettings() {
+  const Bounds ok = ClientBounds(Form3->BitBtn1);
+  Click(Form3->BitBtn1, ok.Width / 2, ok.Height / 2);
+}
+
+reference::Image ClientPicture(HWND window, int32_t width, int32_t height) {
+  Dib dib(width, height);
+  HDC dc = GetDC(window);
+  BitBlt(dib.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+  ReleaseDC(window, dc);
+  return dib.Read();
+}
+
+reference::Image BoardShown() {
+  const Game& game = Form1->game();
+  return ClientPicture(Form1->Handle, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
+}
+
+reference::Image BoardRepainted() {
+  const Game& game = Form1->game();
+  Dib dib(BoardPixels(game.ColCount), BoardPixels(game.RowCount));
+  GdiCanvas canvas(dib.Dc());
+  DrawBoard(canvas, game, game.GameState);
+  return dib.Read();
+}
+
+void SaveLooks(HWND window, const std::string& name) {
+  std::filesystem::create_directories("looks");
+  const Bounds outer = OuterBounds(window);
+  Dib dib(outer.Width, outer.Height);
+  HDC dc = GetWindowDC(window);
+  BitBlt(dib.Dc(), 0, 0, outer.Width, outer.Height, dc, 0, 0, SRCCOPY);
+  ReleaseDC(window, dc);
+  const reference::Image image = dib.Read();
+  reference::SavePng("looks/" + name + ".png", reference::ViewOf(image));
+}
+
+Bounds PlaceInParent(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void WindowsTest::SetUp() {
+  SetBeepHandler([this] { ++beeps_; });
+  CreateForms();
+  ShowWindow(Form3->Handle, SW_SHOW);
+  UpdateWindow(Form3->Handle);
+  Pump();
+}
+
+void WindowsTest::TearDown() {
+  Pump();
+  DestroyForms();
+  SetBeepHandler({});
+}
+
+}  // namespace zorvik::testing

@@ -1,0 +1,56 @@
+// The windows as a player meets them, driven through their messages in the program's own message
+// handling: created as at start-up with the settings window shown, beeps counted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Dib.h"
+#include "Layouts.h"
+#include "ReferencePictures.h"
+#include "WinApi.h"
+
+namespace zorvik::testing {
+
+// Dispatches what is queued as the program's loop does, the timers' messages included. The exit
+// code when the program was asked to end.
+std::optional<int> Pump();
+// Pumps until `done` holds, for at most `timeoutMs`; whether it held.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Pumps for that long.
+void PumpFor(DWORD ms);
+
+// A key pressed and released on the window with the focus, through the queue: the keys' own
+// route, dialog keys and the characters they make included.
+void PressKey(UINT key);
+// Characters typed into the window with the focus, UTF-16 unit by unit, as the keyboard and the
+// input methods bring them.
+void Type(std::wstring_view text);
+// A press and a release of the button at a client point of the window.
+void Click(HWND window, int x, int y, UINT down = WM_LBUTTONDOWN);
+// Clicks the settings window's OK button.
+void ConfirmSettings();
+
+// The pixels of the window's client area, the board's corner, read back from the window itself.
+reference::Image ClientPicture(HWND window, int32_t width, int32_t height);
+// The game window's board as it shows it, and as a whole-board repaint of the model draws it.
+reference::Image BoardShown();
+reference::Image BoardRepainted();
+// Leaves the window's picture, its frame included, in looks/NAME.png, for a look.
+void SaveLooks(HWND window, const std::string& name);
+
+// A control's place in its parent's client area.
+Bounds PlaceInParent(HWND control);
+
+class WindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  int beeps_ = 0;
+};
+
+}  // namespace zorvik::testing
