@@ -4,6 +4,8 @@
 #   SessionTest.sh nobus PROGRAM       no session bus: no program started to make one (a
 #                                      dbus-launch first on PATH records being run), and the
 #                                      settings window shows all the same
+#   SessionTest.sh noruntime PROGRAM   no runtime folder named: nothing is made in the home or the
+#                                      temporary folder, and the settings window shows
 set -euo pipefail
 mode=$1
 program=$2
@@ -18,6 +20,24 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
+}
+
+# Starts an Xvfb of our own on a free display: its number in $number.
+start_xvfb() {
+  # Xvfb picks a free display and writes its number once it accepts clients.
+  exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 2>/dev/null &
+    echo $! >"$scratch/xvfb.pid")
+  read -r number <&3 || fail "Xvfb did not start"
+  pids+=("$(cat "$scratch/xvfb.pid")")
+}
+
+# Waits (10 s at most) for the settings window on our display.
+wait_for_settings() {
+  for _ in $(seq 100); do
+    DISPLAY=":$number" xwininfo -root -tree | grep -q '"Настройка"' && return 0
+    sleep 0.1
+  done
+  fail "the settings window did not show"
 }
 
 case $mode in
@@ -36,24 +56,26 @@ case $mode in
     mkdir "$scratch/bin"
     printf '#!/bin/sh\ntouch "%s/ran"\n' "$scratch" >"$scratch/bin/dbus-launch"
     chmod +x "$scratch/bin/dbus-launch"
-    # Xvfb picks a free display and writes its number once it accepts clients.
-    exec 3< <(Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 2>/dev/null &
-      echo $! >"$scratch/xvfb.pid")
-    read -r number <&3 || fail "Xvfb did not start"
-    pids+=("$(cat "$scratch/xvfb.pid")")
+    start_xvfb
     env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR DISPLAY=":$number" QT_QPA_PLATFORM= \
       PATH="$scratch/bin:$PATH" "$program" 2>/dev/null &
     pids+=("$!")
-    shown=""
-    for _ in $(seq 100); do
-      if DISPLAY=":$number" xwininfo -root -tree | grep -q '"Настройка"'; then
-        shown=yes
-        break
-      fi
-      sleep 0.1
-    done
-    [ -n "$shown" ] || fail "the settings window did not show"
+    wait_for_settings
     [ ! -e "$scratch/ran" ] || fail "the program started dbus-launch"
+    ;;
+  noruntime)
+    # A home only its user may enter, as Debian makes them, and a temporary folder of our own.
+    mkdir -m 700 "$scratch/home"
+    mkdir "$scratch/tmp"
+    start_xvfb
+    env -u XDG_RUNTIME_DIR HOME="$scratch/home" TMPDIR="$scratch/tmp" DISPLAY=":$number" \
+      QT_QPA_PLATFORM= "$program" 2>"$scratch/err" &
+    pids+=("$!")
+    wait_for_settings
+    sleep 1  # and a little longer, for what it might do once shown
+    made=$(find "$scratch/home" "$scratch/tmp" -mindepth 1)
+    [ -z "$made" ] || fail "the program made: $made"
+    [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
     ;;
   *)
     fail "unknown mode $mode"

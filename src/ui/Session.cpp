@@ -14,16 +14,21 @@
 namespace zorvik {
 namespace {
 
-// The runtime folder the system's login manager makes for the user, where it has made one: the
-// session's own, which a missing XDG_RUNTIME_DIR (after su, say) leaves unnamed.
-QString LoginRuntimeFolder() {
-  const QFileInfo folder(QStringLiteral("/run/user/%1").arg(getuid()));
+// A folder that only the user may enter: so Qt takes it as the runtime folder without making one
+// or changing its mode.
+bool IsPrivateFolder(const QString& path) {
+  const QFileInfo folder(path);
   const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                              QFileDevice::WriteUser | QFileDevice::ExeUser;
-  const bool usable =
-      folder.isDir() && folder.ownerId() == getuid() && folder.permissions() == ownerOnly;
-  return usable ? folder.filePath() : QString();
+  return !path.isEmpty() && folder.isDir() && !folder.isSymLink() &&
+         folder.ownerId() == getuid() && folder.permissions() == ownerOnly;
+}
+
+// Names the folder as the runtime folder where none is named and only the user may enter it.
+void NameRuntimeFolder(const QString& folder) {
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && IsPrivateFolder(folder))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
 bool SessionBusExists() {
@@ -75,11 +80,15 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 void KeepToTheSession() {
-  // Without a runtime folder Qt makes one in the temporary folder only to look into it.
-  if (const QString runtime = LoginRuntimeFolder();
-      qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && !runtime.isEmpty())
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  // Without a runtime folder Qt makes one in the temporary folder only to look into it, for a
+  // file that marks a sandbox. A missing XDG_RUNTIME_DIR (after su, say) leaves unnamed the one
+  // the system's login manager made for the user, the session's own.
+  NameRuntimeFolder(QStringLiteral("/run/user/%1").arg(getuid()));
   if (!SessionBusExists()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // Where the system made none either, the home folder serves when it is private: Qt only looks
+  // into it, and the program starts nothing that would put anything there. The bus is settled by
+  // then, so it is not looked for there.
+  NameRuntimeFolder(qEnvironmentVariable("HOME"));
   previousHandler = qInstallMessageHandler(FilterMessage);
 }
 

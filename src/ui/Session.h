@@ -3,11 +3,11 @@
 
 namespace zorvik {
 
-// The program starts no other program. Without a session bus (no address given and no socket in
-// the runtime folder) the bus library would start a program to make one, looked up along PATH:
-// the accessibility bridge then goes without the bus. Where the runtime folder is not named but
-// the login manager has made the user one, it is named. Installs the program's message filter;
-// call it first.
+// The program starts no other program and writes nothing. Without a session bus (no address
+// given and no socket in the runtime folder) the bus library would start a program to make one,
+// looked up along PATH: the accessibility bridge then goes without the bus. Where the runtime
+// folder is not named, one that exists and only the user may enter is named, so that Qt makes
+// none. Installs the program's message filter; call it first.
 void KeepToTheSession();
 
 // Between these two calls, around making the application object, Qt's messages are held back
