@@ -21,8 +21,8 @@ bool IsPrivateFolder(const QString& path) {
   const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                              QFileDevice::ExeOwner | QFileDevice::ReadUser |
                                              QFileDevice::WriteUser | QFileDevice::ExeUser;
-  return !path.isEmpty() && folder.isDir() && !folder.isSymLink() &&
-         folder.ownerId() == getuid() && folder.permissions() == ownerOnly;
+  return !path.isEmpty() && folder.isDir() && !folder.isSymLink() && folder.ownerId() == getuid() &&
+         folder.permissions() == ownerOnly;
 }
 
 // Names the folder as the runtime folder where none is named and only the user may enter it.
