@@ -37,8 +37,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zorvik)
 set(CPACK_NSIS_PACKAGE_NAME "Зорвик")
 set(CPACK_NSIS_DISPLAY_NAME "Зорвик")
 set(CPACK_NSIS_INSTALLED_ICON_NAME zorvik.exe)
-# A Unicode installer, for the Cyrillic names on any system's code page (in the script, since
-# cpack splits CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS at spaces).
+# A Unicode installer, for the Cyrillic names on any system's code page, whatever makensis's own
+# default (said in the script, since cpack splits CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS at spaces).
 set(CPACK_NSIS_DEFINES "Unicode true")
 if(NOT ZORVIK_ICON_ICO)
   message(FATAL_ERROR "The Windows packages need the program's icon file in ZORVIK_ICON_ICO")

@@ -62,31 +62,26 @@ mkdir -p "$c/Games/Zorvik"
 echo "my notes" >"$c/Games/Zorvik/notes.txt"
 wine reg add 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
 snapshot >"$scratch/before"
+publisher='HKLM\Software\The \x417\x43e\x440\x432\x438\x43a developers'  # as Wine's files write it
 
-# What the prefix has gained since then; nothing it had may be missing.
-gained() {
+# How the prefix differs from then, sorted: +LINE for what it has gained, -LINE for what it lost.
+changes() {
   snapshot >"$scratch/now"
-  local lost
-  lost=$(comm -23 "$scratch/before" "$scratch/now")
-  [ -z "$lost" ] || fail "$1 removed:"$'\n'"$lost"
-  comm -13 "$scratch/before" "$scratch/now"
+  comm -3 "$scratch/before" "$scratch/now" | sed 's/^\t/+/; t; s/^/-/' | sort
 }
 
-# An install in the folder $1 (below C:\): what it adds (Wine's registry files write the letters
-# beyond ASCII as \x escapes), its files as the zip's, its uninstaller with the program's icon, and
-# its entry in the list of installed programs.
+# An install in the folder $1 (below C:\): all that it adds, nothing that it removes, its files as
+# the zip's, its uninstaller with the program's icon, and its entry in the list of installed
+# programs.
 check_install() {
   local folder=$1 win="C:\\${1//\//\\}"
-  local expected
-  expected=$(printf '%s\n' "drive_c/$folder/"{LICENSE.txt,README.txt,Uninstall.exe,zorvik.exe} \
-    "drive_c/$menu" "drive_c/$menu/"{Uninstall.lnk,Зорвик.lnk} \
-    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik' \
-    'HKLM\Software\The \x417\x43e\x440\x432\x438\x43a developers\Zorvik' | sort)
-  grep -qxF "drive_c/$folder" "$scratch/before" ||
-    expected=$(printf '%s\n' "$expected" "drive_c/$folder" | sort)
-  local actual
-  actual=$(gained "the install in $win")
-  [ "$actual" = "$expected" ] || fail "the install in $win added:"$'\n'"$actual"
+  local expected actual
+  expected=$(printf '+%s\n' "drive_c/$folder/"{LICENSE.txt,README.txt,Uninstall.exe,zorvik.exe} \
+    "drive_c/$menu" "drive_c/$menu/"{Uninstall.lnk,Зорвик.lnk} "$publisher\\Zorvik" \
+    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik')
+  grep -qxF "drive_c/$folder" "$scratch/before" || expected+=$'\n'"+drive_c/$folder"
+  actual=$(changes)
+  [ "$actual" = "$(sort <<<"$expected")" ] || fail "the install in $win changed:"$'\n'"$actual"
   for file in LICENSE.txt README.txt zorvik.exe; do
     cmp "$scratch/zip/zorvik-1.0-win32/$file" "$c/$folder/$file" ||
       fail "$file differs from the zip's"
@@ -127,9 +122,10 @@ timeout 30 wineserver -w || fail "the game did not end when its window was close
 wine "$setup" /S
 check_install "Program Files/Zorvik"
 
-# The uninstaller copies itself to the temporary folder and returns at once: snapshot waits for
-# the prefix's server, so for the copy too.
+# The player has removed the other program: so the uninstaller removes the publisher's key too. It
+# copies itself to the temporary folder and returns at once; changes waits for the copy too.
+wine reg delete 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
 wine "C:\\Program Files\\Zorvik\\Uninstall.exe" /S
-left=$(gained "the uninstaller")
-[ -z "$left" ] || fail "the uninstaller left:"$'\n'"$left"
+actual=$(changes)
+[ "$actual" = "-$publisher"$'\n'"-$publisher\\Other" ] || fail "the uninstaller left:"$'\n'"$actual"
 echo "packages: ok"
