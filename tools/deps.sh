@@ -41,8 +41,8 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
 # with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them Wine draws the
 # board's digits in a face of the machine's), and a virtual display for it. GoogleTest's sources
 # (googletest) and stb_image (libstb-dev), among the test packages, are built with the cross
-# compiler too.
-WIN32_PACKAGES=(gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb)
+# compiler too. NSIS's makensis builds the installer, and the packages' test unpacks the zip.
+WIN32_PACKAGES=(gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb nsis unzip)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

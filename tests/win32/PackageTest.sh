@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The Windows packages, made by cpack from the build tree BUILD and tried under Wine in a prefix of
+# their own, made afresh in BUILD/package-test:
+#   PackageTest.sh BUILD ICON
+# with ICON the program's icon file.
+# The zip's files; then, in silent mode, the installer into a given folder, the game started from
+# its Start-menu shortcut, the installer again into its default folder, which replaces the first
+# install, and the uninstaller, after which the prefix is as it was before, the player's own files
+# and keys included.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+icon_file=$2
+source "$(dirname "$0")/../../tools/deps.sh"
+export LC_ALL=C.UTF-8  # for the Cyrillic names in Wine's command lines and in xwininfo's output
+scratch=$build/package-test
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+(cd "$build" && cpack -B "$scratch" >/dev/null)
+zip=$scratch/zorvik-1.0-win32.zip
+setup=$scratch/zorvik-1.0-win32-setup.exe
+
+[ "$(unzip -Z1 "$zip" | sort)" = "zorvik-1.0-win32/LICENSE.txt
+zorvik-1.0-win32/README.txt
+zorvik-1.0-win32/zorvik.exe" ] || fail "the zip holds:"$'\n'"$(unzip -Z1 "$zip")"
+unzip -q "$zip" -d "$scratch/zip"
+
+hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+# The program's icon: its one image, which follows the icon file's 22-byte header.
+icon=$(hex <(tail -c +23 "$icon_file"))
+hex "$setup" | grep -qF "$icon" || fail "the installer has not the program's icon"
+
+XVFB_PID=
+[ -n "${DISPLAY:-}" ] || start_xvfb  # the test command's display, or one of our own
+use_wine_prefix "$scratch/wineprefix"
+trap stop_wine EXIT
+c=$WINEPREFIX/drive_c
+menu="ProgramData/Microsoft/Windows/Start Menu/Programs/Зорвик"
+
+# The prefix's registry keys in the file $1, each with the keys above it, below the hive $2.
+keys() {
+  sed -n 's/^\[\(.*\)\] [0-9]*$/\1/p' "$WINEPREFIX/$1" |
+    awk -v key="$2" -F '[\\\\][\\\\]' '{ k = key; for (i = 1; i <= NF; i++) print k = k "\\" $i }'
+}
+# The prefix's files less the temporary ones, and its registry keys (on disk once the prefix's
+# server has ended).
+snapshot() {
+  wineserver -w
+  { (cd "$WINEPREFIX" && find drive_c -ipath '*/temp' -prune -o -print)
+    keys system.reg HKLM
+    keys user.reg HKCU; } | sort -u
+}
+
+# The player's own, which must outlast the game: a file in the folder the game is first installed
+# into, and another program's key under the publisher's.
+mkdir -p "$c/Games/Zorvik"
+echo "my notes" >"$c/Games/Zorvik/notes.txt"
+wine reg add 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
+snapshot >"$scratch/before"
+publisher='HKLM\Software\The \x417\x43e\x440\x432\x438\x43a developers'  # as Wine's files write it
+
+# How the prefix differs from then, sorted: +LINE for what it has gained, -LINE for what it lost.
+changes() {
+  snapshot >"$scratch/now"
+  comm -3 "$scratch/before" "$scratch/now" | sed 's/^\t/+/; t; s/^/-/' | sort
+}
+
+# An install in the folder $1 (below C:\): all that it adds, nothing that it removes, its files as
+# the zip's, its uninstaller with the program's icon, and its entry in the list of installed
+# programs.
+check_install() {
+  local folder=$1 win="C:\\${1//\//\\}"
+  local expected actual
+  expected=$(printf '+%s\n' "drive_c/$folder/"{LICENSE.txt,README.txt,Uninstall.exe,zorvik.exe} \
+    "drive_c/$menu" "drive_c/$menu/"{Uninstall.lnk,Зорвик.lnk} "$publisher\\Zorvik" \
+    'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik')
+  grep -qxF "drive_c/$folder" "$scratch/before" || expected+=$'\n'"+drive_c/$folder"
+  actual=$(changes)
+  [ "$actual" = "$(sort <<<"$expected")" ] || fail "the install in $win changed:"$'\n'"$actual"
+  for file in LICENSE.txt README.txt zorvik.exe; do
+    cmp "$scratch/zip/zorvik-1.0-win32/$file" "$c/$folder/$file" ||
+      fail "$file differs from the zip's"
+  done
+  hex "$c/$folder/Uninstall.exe" | grep -qF "$icon" ||
+    fail "the uninstaller has not the program's icon"
+  # Exported, since reg query writes the console's code page into a pipe, without the Cyrillic.
+  wine reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik' \
+    "$scratch/entry.reg" /y >/dev/null
+  local w=${win//\\/\\\\}
+  actual=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r' | grep .)
+  [ "$actual" = 'Windows Registry Editor Version 5.00
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik]
+"DisplayIcon"="'"$w"'\\zorvik.exe"
+"DisplayName"="Зорвик"
+"DisplayVersion"="1.0"
+"NoModify"="1"
+"NoRepair"="1"
+"Publisher"="The Зорвик developers"
+"StartMenu"="Зорвик"
+"UninstallString"="\"'"$w"'\\Uninstall.exe\""' ] || fail "the uninstall entry:"$'\n'"$actual"
+}
+
+wine "$setup" /S '/D=C:\Games\Zorvik'
+check_install Games/Zorvik
+
+# The shortcut starts the game, which shows its settings window; closed, it ends.
+wine start "C:\\${menu//\//\\}\\Зорвик.lnk"
+for _ in $(seq 50); do
+  xwininfo -root -tree | grep -q '"Настройка"' && break
+  sleep 0.2
+done
+xwininfo -root -tree | grep -q '"Настройка"' || fail "no window \"Настройка\""
+wine taskkill /im zorvik.exe >/dev/null
+timeout 30 wineserver -w || fail "the game did not end when its window was closed"
+
+# The default folder, which replaces the install in the given one.
+wine "$setup" /S
+check_install "Program Files/Zorvik"
+
+# The player has removed the other program: so the uninstaller removes the publisher's key too. It
+# copies itself to the temporary folder and returns at once; changes waits for the copy too.
+wine reg delete 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
+wine "C:\\Program Files\\Zorvik\\Uninstall.exe" /S
+actual=$(changes)
+[ "$actual" = "-$publisher"$'\n'"-$publisher\\Other" ] || fail "the uninstaller left:"$'\n'"$actual"
+echo "packages: ok"
