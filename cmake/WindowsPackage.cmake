@@ -4,9 +4,8 @@
 # in, so nothing else goes with it. Included from the top-level CMakeLists.txt before CPack.
 
 install(TARGETS zorvik RUNTIME DESTINATION .)
-# Stripped when linked rather than by CPack, whose strip stamps each package's copy with a time of
-# its own: so both packages hold the very program the build made.
-target_link_options(zorvik PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+# The program is stripped when linked rather than by CPack, whose strip stamps each package's copy
+# with a time of its own: so both packages hold the very program the build made.
 set(CPACK_STRIP_FILES OFF)
 
 # The texts as Notepad reads them on any Windows: lines ending in CR LF, and a UTF-8 byte order
