@@ -43,6 +43,12 @@ struct FieldLayout {
   int32_t MinValue, MaxValue;
 };
 
+// A numeric field's up and down buttons: stacked inside its right edge, and stepping again while
+// held, first after a delay and then at an interval.
+inline constexpr int32_t FieldButtonWidth = 15;
+inline constexpr int32_t FieldRepeatDelayMs = 400;
+inline constexpr int32_t FieldRepeatIntervalMs = 100;
+
 inline constexpr int32_t DesignedDpi = 96;
 inline constexpr std::string_view WindowFace = "MS Sans Serif";
 

@@ -7,13 +7,11 @@
 
 #include "Beep.h"
 #include "FieldValue.h"
+#include "Layouts.h"
 
 namespace zorvik {
 
 namespace {
-
-constexpr int RepeatDelayMs = 400;
-constexpr int RepeatIntervalMs = 100;
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -32,8 +30,8 @@ QToolButton* TSpinEdit::makeButton(Qt::ArrowType arrow, int32_t delta) {
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);
   button->setAutoRepeat(true);
-  button->setAutoRepeatDelay(RepeatDelayMs);
-  button->setAutoRepeatInterval(RepeatIntervalMs);
+  button->setAutoRepeatDelay(FieldRepeatDelayMs);
+  button->setAutoRepeatInterval(FieldRepeatIntervalMs);
   // A press on a button puts the focus into the field, as a click in the field would.
   // Qt signals `pressed` at the press and again at every repeat, so the step follows it.
   connect(button, &QToolButton::pressed, this, [this, delta] {
@@ -109,7 +107,7 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 void TSpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   // The two buttons stack on the right, inside the field's frame.
-  const int w = 15;
+  const int w = FieldButtonWidth;
   const int h = height() / 2;
   up_->setGeometry(width() - w - 1, 1, w, h - 1);
   down_->setGeometry(width() - w - 1, h, w, height() - h - 1);

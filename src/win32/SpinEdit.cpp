@@ -11,8 +11,6 @@ namespace zorvik {
 
 namespace {
 
-constexpr int32_t ButtonWidth = 15;  // at 96 dpi
-
 // The locale's decimal separator, as the user set it when the program started.
 char32_t DecimalSeparator() {
   static const char32_t separator = [] {
@@ -55,7 +53,7 @@ LRESULT TSpinButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam != RepeatTimer) break;
       if (down_) field_.StepBy(delta_);
-      SetTimer(Handle, RepeatTimer, RepeatIntervalMs, nullptr);
+      SetTimer(Handle, RepeatTimer, FieldRepeatIntervalMs, nullptr);
       return 0;
     case WM_PAINT:
       Paint();
@@ -72,7 +70,7 @@ void TSpinButton::Press() {
   held_ = down_ = true;
   InvalidateRect(Handle, nullptr, FALSE);
   field_.StepBy(delta_);
-  SetTimer(Handle, RepeatTimer, RepeatDelayMs, nullptr);
+  SetTimer(Handle, RepeatTimer, FieldRepeatDelayMs, nullptr);
 }
 
 void TSpinButton::Release() {
@@ -112,7 +110,7 @@ TSpinEdit::~TSpinEdit() { DestroyWindow(Handle); }
 void TSpinEdit::PlaceButtons() {
   RECT r{};
   GetClientRect(Handle, &r);
-  const int width = ScaleToDpi(ButtonWidth, WindowsDpi());
+  const int width = ScaleToDpi(FieldButtonWidth, WindowsDpi());
   const int half = r.bottom / 2;
   MoveWindow(UpButton.Handle, r.right - width, 0, width, half, TRUE);
   MoveWindow(DownButton.Handle, r.right - width, half, width, r.bottom - half, TRUE);

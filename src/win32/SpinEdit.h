@@ -27,8 +27,6 @@ class TSpinButton final : public Window {
   TSpinButton(TSpinEdit& field, int32_t delta);
 
   static constexpr UINT_PTR RepeatTimer = 1;
-  static constexpr UINT RepeatDelayMs = 400;
-  static constexpr UINT RepeatIntervalMs = 100;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
