@@ -41,3 +41,18 @@ TEST(PlaceInside, MovesAWindowAsLittleAsItMustToLieOnTheScreen) {
   };
   for (const Case& c : cases) EXPECT_EQ(PlaceInside(c.window, c.area), c.placed) << c.what;
 }
+
+TEST(CentreIn, CentresTheOuterSizeWithTheOddPixelRightAndBelow) {
+  struct Case {
+    const char* what;
+    int32_t width, height;
+    Bounds area, centred;
+  };
+  const Case cases[] = {
+      {"even leftovers", 304, 238, {0, 0, 1024, 768}, {360, 265, 304, 238}},
+      {"odd leftovers", 304, 238, {0, 0, 1023, 767}, {359, 264, 304, 238}},
+      {"a screen not at the origin", 300, 200, {1280, 0, 1024, 768}, {1642, 284, 300, 200}},
+      {"larger than the screen", 1100, 800, {0, 0, 1024, 768}, {-38, -16, 1100, 800}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CentreIn(c.width, c.height, c.area), c.centred) << c.what;
+}

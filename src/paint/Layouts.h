@@ -78,6 +78,13 @@ constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
           fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
 }
 
+// A window of the given outer size centred on `area`; an odd pixel left over goes to its right and
+// bottom.
+constexpr Bounds CentreIn(int32_t width, int32_t height, const Bounds& area) {
+  return {area.Left + (area.Width - width) / 2, area.Top + (area.Height - height) / 2, width,
+          height};
+}
+
 // A label's place once its text is measured in its font, as the classic labels size themselves
 // to their text: a line of text widens the label where it needs more room than the box gives; a
 // word-wrapped text keeps the box's width and lengthens the label where its lines need more.

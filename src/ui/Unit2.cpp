@@ -92,9 +92,11 @@ void TAboutBox::showEvent(QShowEvent* event) {
 }
 
 QPoint TAboutBox::centredCorner(const QMargins& frame) const {
-  QRect outer(QPoint(0, 0), size().grownBy(frame));
-  outer.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-  return OnScreen(outer.topLeft(), outer.size());
+  const QSize outer = size().grownBy(frame);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const Bounds centred = CentreIn(outer.width(), outer.height(),
+                                  {screen.x(), screen.y(), screen.width(), screen.height()});
+  return OnScreen({centred.Left, centred.Top}, outer);
 }
 
 }  // namespace zorvik

@@ -83,8 +83,10 @@ TAboutBox::TAboutBox(HWND owner)
 
 void TAboutBox::CentreOnScreen() {
   const Bounds outer = OuterBounds(Handle);
-  SetWindowPos(Handle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.Width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - outer.Height) / 2, 0, 0,
+  const Bounds centred =
+      CentreIn(outer.Width, outer.Height,
+               {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+  SetWindowPos(Handle, nullptr, centred.Left, centred.Top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   KeepOnScreen(Handle);
 }
