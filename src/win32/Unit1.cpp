@@ -66,6 +66,13 @@ void TForm1::PaintOn(HDC dc, Paint paint) {
   canvas_.Use(nullptr);
 }
 
+template <typename Paint>
+void TForm1::PaintNow(Paint paint) {
+  HDC dc = GetDC(Handle);
+  PaintOn(dc, paint);
+  ReleaseDC(Handle, dc);
+}
+
 void TForm1::FormCreate() {
   SetUpBoard(game_, Form3->SpinEdit2.Value(), Form3->SpinEdit1.Value(), Form3->SpinEdit3.Value(),
              random_);
@@ -77,16 +84,12 @@ void TForm1::FormPaint() { DrawBoard(canvas_, game_, game_.GameState); }
 void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
   const Move move = PressBoard(game_, Button, X, Y);
   if (MoveRect(game_, move).IsEmpty()) return;
-  HDC dc = GetDC(Handle);
-  PaintOn(dc, [&] { PaintMove(canvas_, game_, move); });
-  ReleaseDC(Handle, dc);
+  PaintNow([&] { PaintMove(canvas_, game_, move); });
 }
 
 void TForm1::N2Click() {
   NewGame(game_, random_);
-  HDC dc = GetDC(Handle);
-  PaintOn(dc, [this] { FormPaint(); });
-  ReleaseDC(Handle, dc);
+  PaintNow([this] { FormPaint(); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }

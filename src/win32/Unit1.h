@@ -47,6 +47,9 @@ class TForm1 final : public Window {
   // Runs `paint` with the window's canvas on the device context, for the length of the call.
   template <typename Paint>
   void PaintOn(HDC dc, Paint paint);
+  // Runs `paint` at once on the window's client area, outside any WM_PAINT.
+  template <typename Paint>
+  void PaintNow(Paint paint);
 
   Game game_;
   ClockRandom random_;
