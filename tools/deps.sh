@@ -37,12 +37,15 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev libxcb1-dev fonts-
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev openbox libx11-dev
   libxtst-dev)
-# What the Windows build and its tests under Wine need on top: the 32-bit cross compiler, Wine
-# with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them Wine draws the
-# board's digits in a face of the machine's), and a virtual display for it. GoogleTest's sources
-# (googletest) and stb_image (libstb-dev), among the test packages, are built with the cross
-# compiler too. NSIS's makensis builds the installer, and the packages' test unpacks the zip.
-WIN32_PACKAGES=(gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine xvfb nsis unzip)
+# What the Windows build and its tests under Wine need: CMake, make and the machine's own compiler
+# (which builds the tool that turns the program's pictures into icon files), the 32-bit cross
+# compiler, Wine with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them
+# Wine draws the board's digits in a face of the machine's), and a virtual display for it.
+# GoogleTest's sources (googletest) and stb_image (libstb-dev), among the test packages, are built
+# with the cross compiler too. NSIS's makensis builds the installer, and the packages' test unpacks
+# the zip.
+WIN32_PACKAGES=(cmake make g++ gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine
+  xvfb nsis unzip)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
