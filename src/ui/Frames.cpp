@@ -95,16 +95,22 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
   return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// Asks the window manager for the frame it would give the window, and waits a little for its
-// answer, a property of the window.
+// Asks the window manager for the frame it would give a window like this one, and waits a little
+// for its answer, a property of the window. The request is made for a stand-in of our own, an
+// unmapped window that Qt does not know: the manager may answer it with a synthetic configure
+// event of the window's present size as well, which Qt, reading it late, would take for the real
+// window's after that has been shown at its final size.
 QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   const xcb_window_t root = RootOf(c, window);
   const xcb_atom_t request = AtomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
   if (!root || !ManagerAnswersFrameRequests(c, root, request)) return {};
+  const xcb_window_t standIn = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
-  message.window = window;
+  message.window = standIn;
   message.type = request;
   xcb_send_event(c, 0, root,
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -112,11 +118,17 @@ QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   xcb_flush(c);
   const xcb_atom_t extents = AtomNamed(c, "_NET_FRAME_EXTENTS");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  QMargins frame;
   while (std::chrono::steady_clock::now() < deadline) {
-    if (const std::optional<QMargins> frame = FrameExtents(c, window, extents)) return *frame;
+    if (const std::optional<QMargins> answer = FrameExtents(c, standIn, extents)) {
+      frame = *answer;
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return {};
+  xcb_destroy_window(c, standIn);
+  xcb_flush(c);
+  return frame;
 }
 #endif
 
