@@ -4,16 +4,16 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "Forms.h"
-#include "Game.h"
-#include "Geometry.h"
-#include "Looks.h"
-#include "Moves.h"
-#include "Painter.h"
-#include "QtCanvas.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "game/Moves.h"
+#include "paint/Painter.h"
+#include "qt/Forms.h"
+#include "qt/Looks.h"
+#include "qt/QtCanvas.h"
+#include "qt/SpinEdit.h"
+#include "qt/Unit1.h"
+#include "qt/Unit3.h"
 
 using namespace zorvik;
 
@@ -126,7 +126,7 @@ void BM_PressLargestFlood(benchmark::State& state) {
     QMouseEvent press(QEvent::MouseButtonPress, at, Form1->board()->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form1->board(), &press);
-    benchmark::DoNotOptimize(Form1->surface().constBits());
+    benchmark::DoNotOptimize(Form1->board()->surface().constBits());
   }
 }
 BENCHMARK(BM_PressLargestFlood)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "FieldValue.h"
+#include "game/FieldValue.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "Game.h"
 #include "Invariants.h"
-#include "Moves.h"
-#include "NullCanvas.h"
-#include "Painter.h"
+#include "game/Game.h"
+#include "game/Moves.h"
+#include "paint/NullCanvas.h"
+#include "paint/Painter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Geometry.h"
-#include "Painter.h"
-#include "PixelCanvas.h"
+#include "game/Geometry.h"
+#include "paint/Painter.h"
+#include "paint/PixelCanvas.h"
 
 namespace {
 

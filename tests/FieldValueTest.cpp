@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FieldValue.h"
+#include "game/FieldValue.h"
 
 using namespace zorvik;
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "Game.h"
 #include "TestGames.h"
+#include "game/Game.h"
 
 using namespace zorvik;
 

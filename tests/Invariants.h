@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "Game.h"
-#include "Moves.h"
+#include "game/Game.h"
+#include "game/Moves.h"
 
 namespace invariants {
 

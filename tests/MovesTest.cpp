@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "Moves.h"
 #include "TestGames.h"
+#include "game/Moves.h"
 
 using namespace zorvik;
 

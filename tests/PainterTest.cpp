@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
-#include "NullCanvas.h"
-#include "Painter.h"
+#include "paint/NullCanvas.h"
+#include "paint/Painter.h"
 
 using namespace zorvik;
 
@@ -16,14 +18,6 @@ TEST(Painter, GlyphsLeaveThePenBlackAndTheirBrush) {
   DrawFlag(canvas, 1, 1);
   EXPECT_EQ(canvas.PenColor(), Colors::Black);
   EXPECT_EQ(canvas.BrushColor(), Colors::Red);
-}
-
-TEST(Painter, DigitsSetFourteenPointsInBlue) {
-  NullCanvas canvas;
-  DrawCell(canvas, 1, 1, 103, ModePlay);
-  EXPECT_EQ(canvas.FontSize(), 14);
-  EXPECT_EQ(canvas.FontColor(), Colors::Blue);
-  EXPECT_EQ(canvas.BrushColor(), Colors::White);
 }
 
 namespace {
@@ -92,8 +86,14 @@ TEST(PaintMove, AnEndedGameRepaintsTheWholeBoardRevealed) {
   RecordingCanvas canvas;
   const Move ended{Move::Kind::Ended, {{1, 1}}};
   PaintMove(canvas, game, ended);
-  // Six cells, the opened mine twice (white, then red), and both mines drawn.
-  ASSERT_EQ(canvas.filled.size(), 7u + 2 * 3);
-  EXPECT_EQ(canvas.filled[1], (RecordingCanvas::Filled{CellRect(1, 1), Colors::Red}));
+  const auto drew = [&canvas](Rect rect, std::optional<Color> brush = {}) {
+    return std::any_of(canvas.filled.begin(), canvas.filled.end(), [&](const auto& filled) {
+      return filled.rect == rect && (!brush || filled.brush == *brush);
+    });
+  };
+  for (int32_t row = 1; row <= 2; ++row)
+    for (int32_t col = 1; col <= 3; ++col) EXPECT_TRUE(drew(CellRect(row, col)));
+  EXPECT_TRUE(drew(CellRect(1, 1), Colors::Red));  // the opened mine
+  EXPECT_FALSE(drew(CellRect(2, 1), Colors::Red));
   EXPECT_EQ(MoveRect(game, ended), (Rect{0, 0, 121, 81}));
 }

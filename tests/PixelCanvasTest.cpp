@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Painter.h"
-#include "PixelCanvas.h"
+#include "paint/PixelCanvas.h"
 
 using namespace zorvik;
 
@@ -168,23 +167,28 @@ TEST(PixelCanvas, WithoutATextRendererTextIsLeftOut) {
     for (int32_t x = 0; x < 41; ++x) ASSERT_EQ(buffer.At(x, y), Untouched);
 }
 
-// The painter's digit: the renderer is asked for 19 pixels, blue on white, and its box is copied
-// with its corner at (x0 + 3, y0 + 2).
-TEST(PixelCanvas, DigitsAskForNineteenPixelsBlueOnWhite) {
-  GuardedBuffer buffer(81, 81);
-  BoxText text(6, 7);
-  PixelCanvas canvas(buffer.Buffer(), &text);
-  DrawCell(canvas, 2, 2, 106, ModePlay);
-  EXPECT_EQ(text.text, "6");
-  EXPECT_EQ(text.pixelHeight, 19);
-  EXPECT_EQ(text.ink, Colors::Blue);
-  EXPECT_EQ(text.background, Colors::White);
-  const int32_t x0 = 41;
-  const int32_t y0 = 41;
-  for (int32_t y = y0; y < y0 + 39; ++y) {
-    for (int32_t x = x0; x < x0 + 39; ++x) {
-      const bool inBox = x >= x0 + 3 && x < x0 + 9 && y >= y0 + 2 && y < y0 + 9;
-      ASSERT_EQ(buffer.At(x, y), PixelOf(inBox ? Colors::Blue : Colors::White)) << x << "," << y;
-    }
+// The font size turns into the text's pixel height at the canvas's pixels per inch, as GDI's
+// does (the Windows front end's canvas takes the same rule); the text's box is copied with its
+// corner at the text's corner.
+TEST(PixelCanvas, TextIsAskedForAtTheFontsPixelHeightAndCopiedAtItsCorner) {
+  struct Row {
+    int32_t dpi, pixels;
+  };
+  for (const Row row : {Row{96, 19}, Row{120, 23}, Row{144, 28}}) {
+    SCOPED_TRACE(row.dpi);
+    GuardedBuffer buffer(20, 20);
+    BoxText text(6, 7);
+    PixelCanvas canvas(buffer.Buffer(), &text);
+    canvas.SetPixelsPerInch(row.dpi);
+    canvas.SetFontSize(14);
+    canvas.SetFontColor(Colors::Blue);
+    canvas.TextOut(3, 2, "6");
+    EXPECT_EQ(text.text, "6");
+    EXPECT_EQ(text.pixelHeight, row.pixels);
+    for (int32_t y = 0; y < 20; ++y)
+      for (int32_t x = 0; x < 20; ++x) {
+        const bool inBox = x >= 3 && x < 9 && y >= 2 && y < 9;
+        ASSERT_EQ(buffer.At(x, y), inBox ? PixelOf(Colors::Blue) : Untouched) << x << "," << y;
+      }
   }
 }

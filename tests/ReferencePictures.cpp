@@ -1,12 +1,14 @@
 #include "ReferencePictures.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-#include "Painter.h"
+#include "paint/Painter.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -236,6 +238,22 @@ void SaveMismatch(const Picture& picture, const PixelView& ours, const Image& re
                                 ? PixelOf(Colors::White)
                                 : PixelOf(Colors::Black));
   SavePng("mismatch/" + picture.Name + "-diff.png", ViewOf(diff));
+}
+
+void ExpectEveryPictureMatches(const std::function<Drawn(const Picture&)>& draw) {
+  const std::vector<Picture> pictures = ReadPictures();
+  ASSERT_GT(pictures.size(), 180u);
+  for (const Picture& picture : pictures) {
+    SCOPED_TRACE(picture.Name);
+    const Image reference = LoadReference(picture.Name);
+    ASSERT_FALSE(reference.Pixels.empty());
+    const Drawn ours = draw(picture);
+    ASSERT_EQ(ours.Pixels.Width, reference.Width);
+    ASSERT_EQ(ours.Pixels.Height, reference.Height);
+    const Differences d = Compare(picture, ours.DigitLeftOut, ViewOf(ours.Pixels), reference);
+    EXPECT_TRUE(d.Others.empty()) << d.Describe();
+    if (!d.Others.empty()) SaveMismatch(picture, ViewOf(ours.Pixels), reference);
+  }
 }
 
 }  // namespace zorvik::reference

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "Game.h"
-#include "Geometry.h"
-#include "PixelCanvas.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "paint/Canvas.h"
+#include "paint/PixelCanvas.h"
 
 namespace zorvik::reference {
 
@@ -64,6 +65,15 @@ struct Differences {
 };
 Differences Compare(const Picture& picture, bool hasDigit, const PixelView& ours,
                     const Image& reference);
+
+// Our drawing of a picture, and whether its digit was left out of it.
+struct Drawn {
+  Image Pixels;
+  bool DigitLeftOut = false;
+};
+// Draws every reference picture with `draw` and expects each to match its reference, every pixel
+// but those of a digit left out; a picture that does not is left in mismatch/.
+void ExpectEveryPictureMatches(const std::function<Drawn(const Picture&)>& draw);
 
 // Writes the pixels to a PNG file.
 void SavePng(const std::string& path, const PixelView& view);

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "Game.h"
-#include "Geometry.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 
 class SeededRandom : public zorvik::RandomSource {
  public:

@@ -1,4 +1,4 @@
-#include "FieldValue.h"
+#include "game/FieldValue.h"
 
 #include <algorithm>
 
@@ -30,11 +30,6 @@ int TakeBase(std::string_view& digits) {
 }
 
 }  // namespace
-
-bool IsTypeable(char32_t c, char32_t decimalSeparator) {
-  const bool control = (c < 0x20 || c == 0x7f) && c != U'\r';
-  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == decimalSeparator || control;
-}
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));

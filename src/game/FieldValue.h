@@ -7,10 +7,6 @@
 
 namespace zorvik {
 
-// Whether a field takes a character the player types: digits, "+", "-", the locale's decimal
-// separator and control characters other than Enter. Any other is refused with the error beep.
-bool IsTypeable(char32_t c, char32_t decimalSeparator);
-
 // The text as a 32-bit signed whole number: leading blanks, then an optional sign, then decimal
 // digits or hexadecimal digits after "$" or "0x". Nothing may follow. Empty when the text is not
 // such a number or the number does not fit in 32 bits.

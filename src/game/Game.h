@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "Geometry.h"
+#include "game/Geometry.h"
 
 namespace zorvik {
 

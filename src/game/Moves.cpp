@@ -1,4 +1,4 @@
-#include "Moves.h"
+#include "game/Moves.h"
 
 namespace zorvik {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game.h"
-#include "Geometry.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
 
 namespace zorvik {
 

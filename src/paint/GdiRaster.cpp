@@ -1,4 +1,4 @@
-#include "GdiRaster.h"
+#include "paint/GdiRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "Canvas.h"
+#include "paint/Canvas.h"
 
 namespace zorvik {
 

@@ -1,7 +1,7 @@
 // A canvas that keeps its state and draws nowhere: for running the painter without a window.
 #pragma once
 
-#include "Canvas.h"
+#include "paint/Canvas.h"
 
 namespace zorvik {
 

@@ -1,9 +1,9 @@
-#include "Painter.h"
+#include "paint/Painter.h"
 
 #include <array>
 #include <string>
 
-#include "Geometry.h"
+#include "game/Geometry.h"
 
 namespace zorvik {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "Canvas.h"
-#include "Game.h"
-#include "Geometry.h"
-#include "Moves.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "game/Moves.h"
+#include "paint/Canvas.h"
 
 namespace zorvik {
 

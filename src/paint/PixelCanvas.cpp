@@ -1,11 +1,11 @@
-#include "PixelCanvas.h"
+#include "paint/PixelCanvas.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include "GdiRaster.h"
+#include "paint/GdiRaster.h"
 
 namespace zorvik {
 namespace {

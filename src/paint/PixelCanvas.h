@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Canvas.h"
+#include "paint/Canvas.h"
 
 namespace zorvik {
 

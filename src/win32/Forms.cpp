@@ -1,8 +1,8 @@
-#include "Forms.h"
+#include "win32/Forms.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "win32/Unit1.h"
+#include "win32/Unit2.h"
+#include "win32/Unit3.h"
 
 namespace zorvik {
 

@@ -2,7 +2,7 @@
 // their messages.
 #pragma once
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
 // The settings window first, since the game window's set-up reads its fields; each window's
 // variable is set before that window's creation handler runs.

@@ -1,9 +1,10 @@
-#include "GdiCanvas.h"
+#include "win32/GdiCanvas.h"
 
 #include <string>
 #include <vector>
 
-#include "Utf16.h"
+#include "forms/Layouts.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 
@@ -85,13 +86,12 @@ HBRUSH GdiCanvas::Brush() {
   return brush_.For(BrushColor(), [](Color color) { return CreateSolidBrush(ToColorRef(color)); });
 }
 
-// "MS Sans Serif", regular, at the size in points: its character height in the device's pixels.
+// The windows' face, regular, at the canvas's character height in pixels for its font size.
 HFONT GdiCanvas::Font() {
-  return font_.For(FontSize(), [this](int32_t points) {
-    const int height = -MulDiv(points, GetDeviceCaps(dc_, LOGPIXELSY), 72);
-    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  return font_.For(FontPixels(), [](int32_t pixels) {
+    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                       DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
   });
 }
 

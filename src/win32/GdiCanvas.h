@@ -2,9 +2,9 @@
 // selects the pen, brush and font that it needs and leaves the device context as it found it.
 #pragma once
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
-#include "Canvas.h"
+#include "paint/Canvas.h"
 
 namespace zorvik {
 

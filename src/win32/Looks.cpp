@@ -1,11 +1,11 @@
-#include "Looks.h"
+#include "win32/Looks.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Utf16.h"
-#include "Window.h"
+#include "win32/Utf16.h"
+#include "win32/Window.h"
 
 namespace zorvik {
 
@@ -43,7 +43,7 @@ int32_t WrappedHeight(HWND window, int32_t width) {
   return MeasureText(window, DT_WORDBREAK, width).cy;
 }
 
-int32_t WindowsDpi() {
+int32_t FormsDpi() {
   static const int32_t dpi = [] {
     HDC screen = GetDC(nullptr);
     const int32_t pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
@@ -53,7 +53,7 @@ int32_t WindowsDpi() {
   return dpi;
 }
 
-Bounds PlaceOf(const Bounds& designed) { return ScaleToDpi(designed, WindowsDpi()); }
+Bounds PlaceOf(const Bounds& designed) { return ScaleToDpi(designed, FormsDpi()); }
 
 // In its Cyrillic character set, which the windows' texts need whatever the system's code page:
 // the face's Western form has no Cyrillic letters.
@@ -62,7 +62,7 @@ HFONT FontOf(const FontLayout& font) {
   for (const auto& [layout, handle] : made)
     if (layout == font) return handle;
   HFONT handle = CreateFontW(
-      -ScaleToDpi(font.Height, WindowsDpi()), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic,
+      -ScaleToDpi(font.Height, FormsDpi()), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic,
       font.Underline, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
       DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
   made.emplace_back(font, handle);

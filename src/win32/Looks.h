@@ -2,16 +2,16 @@
 // labels' colours and the program's pictures.
 #pragma once
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
-#include "Layouts.h"
+#include "forms/Layouts.h"
 
 namespace zorvik {
 
 // The pixels per inch the windows are laid out for: the system's, 96 at the standard font size
 // and more with larger fonts (the program is dpi-aware, so Windows does not stretch it).
-int32_t WindowsDpi();
-// A designed place, size or font at WindowsDpi().
+int32_t FormsDpi();
+// A designed place, size or font at FormsDpi().
 Bounds PlaceOf(const Bounds& designed);
 // "MS Sans Serif" in the layout's height and style, with its Cyrillic letters; made once for each
 // layout and kept.

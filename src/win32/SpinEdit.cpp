@@ -1,11 +1,9 @@
-#include "SpinEdit.h"
+#include "win32/SpinEdit.h"
 
 #include <windowsx.h>
 
-#include "Beep.h"
-#include "FieldValue.h"
-#include "Looks.h"
-#include "Utf16.h"
+#include "win32/Looks.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 
@@ -23,62 +21,61 @@ char32_t DecimalSeparator() {
 
 }  // namespace
 
+void WindowTimer::Start(int32_t ms, std::function<void()> fire) {
+  fire_ = std::move(fire);
+  SetTimer(window_, Id, static_cast<UINT>(ms), nullptr);
+}
+
+void WindowTimer::Stop() { KillTimer(window_, Id); }
+
+void WindowTimer::Fire() {
+  // A window timer fires again and again; the repeat asks for each call.
+  KillTimer(window_, Id);
+  const std::function<void()> fire = fire_;  // which may start the timer anew
+  if (fire) fire();
+}
+
 TSpinButton::TSpinButton(TSpinEdit& field, int32_t delta)
     : Window({L"TSpinButton", WS_CHILD | WS_VISIBLE}, L"", {0, 0, 0, 0}, field.Handle),
+      Hold(field.Field, delta, timer_),
       field_(field),
-      delta_(delta) {}
+      timer_(Handle) {}
 
 LRESULT TSpinButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool pushed = Hold.Pushed();
   switch (message) {
     case WM_LBUTTONDOWN:
-      Press();
-      return 0;
+      // A press on a button puts the focus into the field, as a click in the field would.
+      SetFocus(field_.Handle);
+      SetCapture(Handle);
+      Hold.Press();
+      break;
     case WM_MOUSEMOVE:
-      if (held_) {
+      if (Hold.Held()) {
         RECT r{};
         GetClientRect(Handle, &r);
-        const bool on = PtInRect(&r, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != 0;
-        if (on != down_) {
-          down_ = on;
-          InvalidateRect(Handle, nullptr, FALSE);
-        }
+        Hold.MovePointer(PtInRect(&r, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != 0);
       }
-      return 0;
+      break;
     case WM_LBUTTONUP:
-      Release();
-      return 0;
+      Hold.Release();
+      if (GetCapture() == Handle) ReleaseCapture();
+      break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != Handle) Release();
-      return 0;
+      if (reinterpret_cast<HWND>(lParam) != Handle) Hold.Release();
+      break;
     case WM_TIMER:
-      if (wParam != RepeatTimer) break;
-      if (down_) field_.StepBy(delta_);
-      SetTimer(Handle, RepeatTimer, FieldRepeatIntervalMs, nullptr);
+      if (wParam != WindowTimer::Id) return Window::WndProc(message, wParam, lParam);
+      timer_.Fire();
       return 0;
     case WM_PAINT:
       Paint();
       return 0;
     default:
-      break;
+      return Window::WndProc(message, wParam, lParam);
   }
-  return Window::WndProc(message, wParam, lParam);
-}
-
-void TSpinButton::Press() {
-  SetFocus(field_.Handle);
-  SetCapture(Handle);
-  held_ = down_ = true;
-  InvalidateRect(Handle, nullptr, FALSE);
-  field_.StepBy(delta_);
-  SetTimer(Handle, RepeatTimer, FieldRepeatDelayMs, nullptr);
-}
-
-void TSpinButton::Release() {
-  if (!held_) return;
-  held_ = down_ = false;
-  KillTimer(Handle, RepeatTimer);
-  if (GetCapture() == Handle) ReleaseCapture();
-  InvalidateRect(Handle, nullptr, FALSE);
+  if (Hold.Pushed() != pushed) InvalidateRect(Handle, nullptr, FALSE);
+  return 0;
 }
 
 void TSpinButton::Paint() {
@@ -86,18 +83,17 @@ void TSpinButton::Paint() {
   HDC dc = BeginPaint(Handle, &ps);
   RECT r{};
   GetClientRect(Handle, &r);
-  const UINT arrow = delta_ > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
-  DrawFrameControl(dc, &r, DFC_SCROLL, arrow | (down_ ? DFCS_PUSHED : 0));
+  const UINT arrow = Hold.Delta() > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
+  DrawFrameControl(dc, &r, DFC_SCROLL, arrow | (Hold.Pushed() ? DFCS_PUSHED : 0));
   EndPaint(Handle, &ps);
 }
 
 TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
     : Handle(MakeControl(parent, L"EDIT", WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL,
                          layout.Control, 0, WS_EX_CLIENTEDGE)),
+      Field(layout, *this),
       UpButton(*this, 1),
       DownButton(*this, -1),
-      min_(layout.MinValue),
-      max_(layout.MaxValue),
       editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))) {
   SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch));
@@ -108,19 +104,17 @@ TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
 TSpinEdit::~TSpinEdit() { DestroyWindow(Handle); }
 
 void TSpinEdit::PlaceButtons() {
-  RECT r{};
-  GetClientRect(Handle, &r);
-  const int width = ScaleToDpi(FieldButtonWidth, WindowsDpi());
-  const int half = r.bottom / 2;
-  MoveWindow(UpButton.Handle, r.right - width, 0, width, half, TRUE);
-  MoveWindow(DownButton.Handle, r.right - width, half, width, r.bottom - half, TRUE);
-  SendMessageW(Handle, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, width));
+  const Bounds inside = ClientBounds(Handle);
+  const FieldButtonPlaces places = PlaceFieldButtons(inside, FormsDpi());
+  for (const auto& [button, place] :
+       {std::pair{UpButton.Handle, places.Up}, std::pair{DownButton.Handle, places.Down}})
+    MoveWindow(button, place.Left, place.Top, place.Width, place.Height, TRUE);
+  SendMessageW(Handle, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, places.Up.Width));
 }
 
-int32_t TSpinEdit::Value() const { return ReadFieldValue(Text(), min_, max_); }
-
-void TSpinEdit::StepBy(int32_t delta) {
-  SetText(std::to_string(StepFieldValue(Text(), delta, min_, max_)));
+void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
+  UpButton.Hold.UseTimer(timer);
+  DownButton.Hold.UseTimer(timer);
 }
 
 std::string TSpinEdit::Text() const { return ToUtf8(TextOf(Handle)); }
@@ -136,9 +130,7 @@ bool TSpinEdit::TakesTyped(wchar_t unit) {
   if (IS_LOW_SURROGATE(unit) && highSurrogate_ != 0)
     c = 0x10000 + ((char32_t{highSurrogate_} - 0xD800) << 10) + (char32_t{unit} - 0xDC00);
   highSurrogate_ = 0;
-  if (IsTypeable(c, DecimalSeparator())) return true;
-  ErrorBeep();
-  return false;
+  return Field.TakeTyped(c, DecimalSeparator());
 }
 
 LRESULT CALLBACK TSpinEdit::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -157,7 +149,7 @@ LRESULT TSpinEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_KEYDOWN:
       if (wParam == VK_UP || wParam == VK_DOWN) {
-        StepBy(wParam == VK_UP ? 1 : -1);
+        Field.StepBy(wParam == VK_UP ? 1 : -1);
         return 0;
       }
       // The edit control would pass Enter on to the window's default button; its character
@@ -165,6 +157,10 @@ LRESULT TSpinEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_RETURN) return 0;
       break;
     case WM_CHAR:
+      if (wParam == L'\r') {
+        Field.PressEnter();
+        return 0;
+      }
       if (!TakesTyped(static_cast<wchar_t>(wParam))) return 0;
       break;
     case WM_KILLFOCUS: {
@@ -173,9 +169,7 @@ LRESULT TSpinEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto next = reinterpret_cast<HWND>(wParam);
       const bool toAnotherControl =
           next != nullptr && GetAncestor(next, GA_ROOT) == GetAncestor(Handle, GA_ROOT);
-      if (toAnotherControl)
-        if (const std::optional<int32_t> bound = BoundOnLeaving(Text(), min_, max_))
-          SetText(std::to_string(*bound));
+      if (toAnotherControl) Field.LeaveForAnotherControl();
       break;
     }
     case WM_NCDESTROY:

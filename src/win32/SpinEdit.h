@@ -1,61 +1,65 @@
-// The settings window's numeric field: an edit control with an up and a down button inside its
-// right edge. The system's up-down control keeps a position of its own and repeats on its own
-// timing, so the buttons are ours:
-// - typed characters: digits, "+", "-", the locale's decimal separator and control characters
-//   other than Enter go in; any other is refused with the error beep; pasted text is not
-//   filtered, and Enter only beeps;
-// - the buttons and the Up and Down keys step the number the text holds (the minimum when it holds
-//   none) by one, clamped; held down, a button repeats after 400 ms and then every 100 ms;
-// - when the focus moves to another control of the window, a whole number outside the range
-//   becomes the nearer bound, and any other text stays as typed.
+// The settings window's numeric field (forms/SpinEdit.h says what it does): an edit control with
+// an up and a down button inside its right edge. The system's up-down control keeps a position of
+// its own and repeats on its own timing, so the buttons are ours.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "Layouts.h"
-#include "Window.h"
+#include "forms/SpinEdit.h"
+#include "win32/Window.h"
 
 namespace zorvik {
 
 class TSpinEdit;
 
-// One of the field's two buttons. A press steps at once and puts the focus into the field; held
-// down, it steps again after 400 ms and then every 100 ms while the pointer stays on it.
+// A repeat timer of a window's own: its WM_TIMER messages call Fire.
+class WindowTimer final : public RepeatTimer {
+ public:
+  explicit WindowTimer(const HWND& window) : window_(window) {}
+  void Start(int32_t ms, std::function<void()> fire) override;
+  void Stop() override;
+  void Fire();
+
+  static constexpr UINT_PTR Id = 1;
+
+ private:
+  const HWND& window_;
+  std::function<void()> fire_;
+};
+
+// One of the field's two buttons, drawn pushed while it is held with the pointer on it.
 class TSpinButton final : public Window {
  public:
   TSpinButton(TSpinEdit& field, int32_t delta);
 
-  static constexpr UINT_PTR RepeatTimer = 1;
+  StepButton Hold;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void Press();
-  void Release();
   void Paint();
 
   TSpinEdit& field_;
-  int32_t delta_;
-  bool held_ = false;  // pressed, whether or not the pointer is on it
-  bool down_ = false;  // pressed with the pointer on it: drawn pushed, and repeating
+  WindowTimer timer_;
 };
 
-class TSpinEdit final {
+class TSpinEdit final : public FieldText {
  public:
   TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value);
   ~TSpinEdit();
   TSpinEdit(const TSpinEdit&) = delete;
   TSpinEdit& operator=(const TSpinEdit&) = delete;
 
-  // The value as the game reads it: the text's number clamped to the range, or the minimum.
-  int32_t Value() const;
-  void StepBy(int32_t delta);
-  std::string Text() const;  // UTF-8
-  void SetText(std::string_view utf8);
+  int32_t Value() const { return Field.Value(); }
+  std::string Text() const override;
+  void SetText(std::string_view utf8) override;
+  // The held buttons repeat through `timer` from now on.
+  void UseRepeatTimer(RepeatTimer& timer);
 
   HWND Handle;
+  NumericField Field;
   TSpinButton UpButton;
   TSpinButton DownButton;
 
@@ -67,8 +71,6 @@ class TSpinEdit final {
   bool TakesTyped(wchar_t unit);
   void PlaceButtons();
 
-  int32_t min_;
-  int32_t max_;
   WNDPROC editProc_;
   wchar_t highSurrogate_ = 0;
 };

@@ -1,12 +1,13 @@
-#include "Unit1.h"
+#include "win32/Unit1.h"
 
 #include <windowsx.h>
 
-#include "Looks.h"
-#include "Painter.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Utf16.h"
+#include "forms/Layouts.h"
+#include "forms/Unit3.h"
+#include "win32/Looks.h"
+#include "win32/Unit2.h"
+#include "win32/Unit3.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 
@@ -16,19 +17,21 @@ namespace {
 
 namespace L = Form1Layout;
 
-// The menu bar "Файл" ("Новая игра", "Настройка", a separator, "Выход") and "Справка" ("О
-// программе"), with no shortcut keys and no access letters.
+// The menu bar of the layout, each item's command its number.
 HMENU MakeMainMenu() {
   HMENU bar = CreateMenu();
-  HMENU N1 = CreatePopupMenu();
-  AppendMenuW(N1, MF_STRING, TForm1::N2, ToUtf16(L::N2).c_str());
-  AppendMenuW(N1, MF_STRING, TForm1::N7, ToUtf16(L::N7).c_str());
-  AppendMenuW(N1, MF_SEPARATOR, TForm1::N3, nullptr);
-  AppendMenuW(N1, MF_STRING, TForm1::N4, ToUtf16(L::N4).c_str());
-  HMENU N5 = CreatePopupMenu();
-  AppendMenuW(N5, MF_STRING, TForm1::N6, ToUtf16(L::N6).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(N1), ToUtf16(L::N1).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(N5), ToUtf16(L::N5).c_str());
+  HMENU submenu = nullptr;
+  for (const MenuItemLayout& item : L::MainMenu1) {
+    const std::wstring caption = ToUtf16(item.Caption);
+    if (item.TopLevel) {
+      submenu = CreatePopupMenu();
+      AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+    } else if (item.IsSeparator()) {
+      AppendMenuW(submenu, MF_SEPARATOR, static_cast<UINT_PTR>(item.Number), nullptr);
+    } else {
+      AppendMenuW(submenu, MF_STRING, static_cast<UINT_PTR>(item.Number), caption.c_str());
+    }
+  }
   return bar;
 }
 
@@ -56,57 +59,51 @@ TForm1::TForm1()
       MainMenu1(GetMenu(Handle)),
       N1(GetSubMenu(MainMenu1, 0)),
       N5(GetSubMenu(MainMenu1, 1)) {
-  canvas_.SetPixelsPerInch(WindowsDpi());
-}
-
-template <typename Paint>
-void TForm1::PaintOn(HDC dc, Paint paint) {
-  canvas_.Use(dc);
-  paint();
-  canvas_.Use(nullptr);
+  canvas_.SetPixelsPerInch(FormsDpi());
 }
 
 template <typename Paint>
 void TForm1::PaintNow(Paint paint) {
   HDC dc = GetDC(Handle);
-  PaintOn(dc, paint);
+  canvas_.Use(dc);
+  paint();
+  canvas_.Use(nullptr);
   ReleaseDC(Handle, dc);
 }
 
 void TForm1::FormCreate() {
-  SetUpBoard(game_, Form3->SpinEdit2.Value(), Form3->SpinEdit1.Value(), Form3->SpinEdit3.Value(),
-             random_);
-  SetClientSize(Handle, BoardPixels(game_.ColCount), BoardPixels(game_.RowCount));
+  const Rect board = SetUpFromFields(game_, random_, Form3->SpinEdit1.Value(),
+                                     Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
+  SetClientSize(Handle, board.X2, board.Y2);
 }
 
-void TForm1::FormPaint() { DrawBoard(canvas_, game_, game_.GameState); }
+void TForm1::FormPaint() { PaintBoard(canvas_, game_); }
 
 void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
-  const Move move = PressBoard(game_, Button, X, Y);
-  if (MoveRect(game_, move).IsEmpty()) return;
-  PaintNow([&] { PaintMove(canvas_, game_, move); });
+  PaintNow([&] { PressBoardAndPaint(canvas_, game_, Button, X, Y); });
 }
 
 void TForm1::N2Click() {
-  NewGame(game_, random_);
-  PaintNow([this] { FormPaint(); });
+  PaintNow([this] { NewGameAndPaint(canvas_, game_, random_); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }
 
 void TForm1::N6Click() { AboutBox->ShowModal(); }
 
-void TForm1::N7Click() {
-  ShowWindow(Form3->Handle, SW_SHOW);
-  ShowWindow(Handle, SW_HIDE);
-}
+void TForm1::N7Click() { ShowSettings(*Form3, *this); }
+
+void TForm1::ShowForm() { ShowWindow(Handle, SW_SHOW); }
+
+void TForm1::HideForm() { ShowWindow(Handle, SW_HIDE); }
 
 LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle, &ps);
-      PaintOn(dc, [this] { FormPaint(); });
+      canvas_.Use(BeginPaint(Handle, &ps));
+      FormPaint();
+      canvas_.Use(nullptr);
       EndPaint(Handle, &ps);
       return 0;
     }
@@ -117,22 +114,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       FormMouseDown(ButtonOf(message), wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return message == WM_XBUTTONDOWN ? TRUE : 0;
     case WM_COMMAND:
-      switch (LOWORD(wParam)) {
-        case N2:
-          N2Click();
-          break;
-        case N4:
-          N4Click();
-          break;
-        case N6:
-          N6Click();
-          break;
-        case N7:
-          N7Click();
-          break;
-        default:
-          break;
-      }
+      ClickMenuItem(*this, LOWORD(wParam));
       return 0;
     case WM_SHOWWINDOW:
       // Shown, with the board's size, from where it was (first at its designed corner): on the

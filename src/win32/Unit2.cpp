@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "win32/Unit2.h"
 
-#include "Forms.h"
-#include "Looks.h"
-#include "Utf16.h"
+#include "win32/Forms.h"
+#include "win32/Looks.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 

@@ -1,7 +1,7 @@
 // The About window, shown modally from the game window.
 #pragma once
 
-#include "Window.h"
+#include "win32/Window.h"
 
 namespace zorvik {
 
@@ -32,6 +32,8 @@ class TAboutBox final : public Window {
   // Enter, or Space on it), IDCANCEL by the frame's close button. Esc does nothing. 0 when the
   // program is asked to end meanwhile.
   int ShowModal();
+  // What closed the window when it was last shown.
+  int ModalResult() const { return modalResult_; }
 
   TPanel Panel1;
   TImage ProgramIcon;

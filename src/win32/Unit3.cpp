@@ -1,12 +1,13 @@
-#include "Unit3.h"
+#include "win32/Unit3.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
-#include "Looks.h"
-#include "Unit1.h"
-#include "Utf16.h"
+#include "forms/Unit3.h"
+#include "win32/Looks.h"
+#include "win32/Unit1.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 
@@ -61,12 +62,11 @@ void TForm3::FollowTabOrder() {
       }
 }
 
-void TForm3::BitBtn1Click() {
-  Form1->FormCreate();
-  Form1->N2Click();
-  ShowWindow(Form1->Handle, SW_SHOW);
-  ShowWindow(Handle, SW_HIDE);
-}
+void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
+
+void TForm3::ShowForm() { ShowWindow(Handle, SW_SHOW); }
+
+void TForm3::HideForm() { ShowWindow(Handle, SW_HIDE); }
 
 void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {
   HDC dc = item.hDC;

@@ -1,16 +1,19 @@
 // The settings window, the application's main window: the board size and the mine count.
 #pragma once
 
-#include "SpinEdit.h"
-#include "Window.h"
+#include "forms/Form.h"
+#include "win32/SpinEdit.h"
+#include "win32/Window.h"
 
 namespace zorvik {
 
-class TForm3 final : public Window {
+class TForm3 final : public Window, public Form {
  public:
   TForm3();
 
   void BitBtn1Click();
+  void ShowForm() override;
+  void HideForm() override;
 
   HWND Label1;
   HWND Label2;

@@ -1,6 +1,6 @@
-#include "Utf16.h"
+#include "win32/Utf16.h"
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
 namespace zorvik {
 

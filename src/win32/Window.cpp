@@ -1,9 +1,9 @@
-#include "Window.h"
+#include "win32/Window.h"
 
 #include <string>
 
-#include "Looks.h"
-#include "Utf16.h"
+#include "win32/Looks.h"
+#include "win32/Utf16.h"
 
 namespace zorvik {
 

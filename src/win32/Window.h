@@ -2,11 +2,11 @@
 // designer's names (TForm1, TPanel, ...) and are registered on first use.
 #pragma once
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
 #include <string>
 
-#include "Layouts.h"
+#include "forms/Layouts.h"
 
 namespace zorvik {
 

@@ -1,8 +1,8 @@
 // The program's entry on Windows.
-#include "Beep.h"
-#include "Forms.h"
-#include "Unit3.h"
-#include "WinApi.h"
+#include "forms/Beep.h"
+#include "win32/Forms.h"
+#include "win32/Unit3.h"
+#include "win32/WinApi.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   // The windows scale themselves to larger fonts; Windows is not to stretch their pixels.

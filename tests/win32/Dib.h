@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ReferencePictures.h"
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
 // A 32-bit top-down DIB section selected into a memory device context of the screen's.
 class Dib {

@@ -7,32 +7,48 @@
 #include <algorithm>
 
 #include "Dib.h"
-#include "GdiCanvas.h"
-#include "Painter.h"
 #include "ReferencePictures.h"
-#include "WinApi.h"
+#include "paint/Painter.h"
+#include "win32/GdiCanvas.h"
+#include "win32/WinApi.h"
 
 using namespace zorvik;
 using namespace zorvik::reference;
 
+// Every pixel, the digits' too.
 TEST(GdiReferencePictures, EveryPictureMatches) {
-  const std::vector<Picture> pictures = ReadPictures();
-  ASSERT_GT(pictures.size(), 180u);
-  for (const Picture& picture : pictures) {
-    SCOPED_TRACE(picture.Name);
-    const Image reference = LoadReference(picture.Name);
-    ASSERT_FALSE(reference.Pixels.empty());
+  ExpectEveryPictureMatches([](const Picture& picture) {
     Dib dib(BoardPixels(picture.Board.ColCount), BoardPixels(picture.Board.RowCount));
     dib.Fill(picture.Background);
     GdiCanvas canvas(dib.Dc());
     DrawPicture(picture, canvas);
-    const Image ours = dib.Read();
-    ASSERT_EQ(ours.Width, reference.Width);
-    ASSERT_EQ(ours.Height, reference.Height);
-    // Every pixel, the digits' too.
-    const Differences d = Compare(picture, /*hasDigit=*/false, ViewOf(ours), reference);
-    EXPECT_TRUE(d.Others.empty()) << d.Describe();
-    if (!d.Others.empty()) SaveMismatch(picture, ViewOf(ours), reference);
+    return Drawn{dib.Read()};
+  });
+}
+
+// The canvas's pixels per inch turn the font size into pixels, as on the pixel canvas, whatever
+// the device context's own density: a digit is drawn as GDI draws the windows' face at 19 pixels
+// for 96 pixels per inch, 23 for 120 and 28 for 144.
+TEST(GdiCanvas, TextFollowsTheCanvassPixelsPerInch) {
+  for (const int32_t dpi : {96, 120, 144}) {
+    SCOPED_TRACE(dpi);
+    Dib ours(BoardPixels(1), BoardPixels(1));
+    GdiCanvas canvas(ours.Dc());
+    canvas.SetPixelsPerInch(dpi);
+    DrawCell(canvas, 1, 1, OpenedAdd + 8, ModePlay);
+    Dib expected(BoardPixels(1), BoardPixels(1));
+    GdiCanvas empty(expected.Dc());
+    DrawCell(empty, 1, 1, OpenedAdd, ModePlay);  // the opened cell without its digit
+    HFONT font = CreateFontW(-FontPixelHeight(14, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    const HGDIOBJ old = SelectObject(expected.Dc(), font);
+    SetTextColor(expected.Dc(), RGB(0, 0, 255));
+    SetBkColor(expected.Dc(), RGB(255, 255, 255));
+    TextOutW(expected.Dc(), 1 + 3, 1 + 2, L"8", 1);
+    SelectObject(expected.Dc(), old);
+    DeleteObject(font);
+    EXPECT_EQ(ours.Read().Pixels, expected.Read().Pixels);
   }
 }
 

@@ -4,21 +4,22 @@
 
 #include <string>
 
-#include "Layouts.h"
-#include "Looks.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Utf16.h"
-#include "Window.h"
 #include "WindowFixture.h"
+#include "forms/Layouts.h"
+#include "forms/SpinEdit.h"
+#include "win32/Looks.h"
+#include "win32/Unit1.h"
+#include "win32/Unit2.h"
+#include "win32/Unit3.h"
+#include "win32/Utf16.h"
+#include "win32/Window.h"
 
 using namespace zorvik;
 using namespace zorvik::testing;
 
 namespace {
 
-int32_t Scaled(int32_t length) { return ScaleToDpi(length, WindowsDpi()); }
+int32_t Scaled(int32_t length) { return ScaleToDpi(length, FormsDpi()); }
 
 // The control's place, text and font are the table's, at the windows' density; a label is fitted
 // to its text.
@@ -70,7 +71,7 @@ uint32_t SystemPixel(int colour) {
 
 }  // namespace
 
-TEST_F(WindowsTest, SettingsWindowIsLaidOutAsDesigned) {
+TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   namespace L = Form3Layout;
   const Bounds place = OuterBounds(Form3->Handle);
   EXPECT_EQ(place, PlaceInside(PlaceOf(L::Place), WorkArea()));
@@ -85,14 +86,11 @@ TEST_F(WindowsTest, SettingsWindowIsLaidOutAsDesigned) {
   ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control, false);
   ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control, false);
   ExpectLaidOut(Form3->BitBtn1, L::BitBtn1, false);
-  // The field's buttons lie inside its right edge, one above the other.
-  const Bounds up = PlaceInParent(Form3->SpinEdit1.UpButton.Handle);
-  const Bounds down = PlaceInParent(Form3->SpinEdit1.DownButton.Handle);
-  const Bounds inside = ClientBounds(Form3->SpinEdit1.Handle);
-  EXPECT_EQ(up.Left + up.Width, inside.Width);
-  EXPECT_EQ(up.Top, 0);
-  EXPECT_EQ(down.Top, up.Height);
-  EXPECT_EQ(down.Top + down.Height, inside.Height);
+  // The field's buttons lie inside its right edge, one above the other, at the windows' density.
+  const FieldButtonPlaces buttons =
+      PlaceFieldButtons(ClientBounds(Form3->SpinEdit1.Handle), FormsDpi());
+  EXPECT_EQ(PlaceInParent(Form3->SpinEdit1.UpButton.Handle), buttons.Up);
+  EXPECT_EQ(PlaceInParent(Form3->SpinEdit1.DownButton.Handle), buttons.Down);
 
   UpdateWindow(Form3->Handle);
   const Bounds client = ClientBounds(Form3->Handle);
@@ -105,7 +103,7 @@ TEST_F(WindowsTest, SettingsWindowIsLaidOutAsDesigned) {
             SystemPixel(COLOR_BTNFACE));
 }
 
-TEST_F(WindowsTest, GameWindowIsLaidOutAsDesigned) {
+TEST_F(FormsTest, GameWindowIsLaidOutAsDesigned) {
   namespace L = Form1Layout;
   ConfirmSettings();
   UpdateWindow(Form1->Handle);
@@ -117,7 +115,7 @@ TEST_F(WindowsTest, GameWindowIsLaidOutAsDesigned) {
   SaveLooks(Form1->Handle, "game");
 }
 
-TEST_F(WindowsTest, GameWindowOpensOnTheScreen) {
+TEST_F(FormsTest, GameWindowOpensOnTheScreen) {
   Form3->SpinEdit1.SetText("16");
   Form3->SpinEdit2.SetText("16");
   ConfirmSettings();
@@ -128,7 +126,7 @@ TEST_F(WindowsTest, GameWindowOpensOnTheScreen) {
   EXPECT_EQ(place.Left, Scaled(Form1Layout::Left));  // moved only as far as it must
 }
 
-TEST_F(WindowsTest, AboutWindowIsLaidOutAsDesigned) {
+TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   namespace L = AboutBoxLayout;
   EXPECT_EQ(TextOf(AboutBox->Handle), L"О программе");
   EXPECT_EQ(ClientBounds(AboutBox->Handle),

@@ -1,29 +1,39 @@
 #include "WindowFixture.h"
 
 #include <filesystem>
+#include <utility>
 
-#include "Beep.h"
-#include "Forms.h"
-#include "GdiCanvas.h"
-#include "Painter.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Window.h"
+#include "forms/Beep.h"
+#include "forms/Unit1.h"
+#include "win32/Forms.h"
+#include "win32/GdiCanvas.h"
+#include "win32/Looks.h"
+#include "win32/Unit1.h"
+#include "win32/Unit2.h"
+#include "win32/Unit3.h"
+#include "win32/Window.h"
 
 namespace zorvik::testing {
+
+namespace {
+
+std::optional<int> lastExitCode;
+
+}  // namespace
 
 std::optional<int> Pump() {
   std::optional<int> exitCode;
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT)
-      exitCode = static_cast<int>(msg.wParam);
+      exitCode = lastExitCode = static_cast<int>(msg.wParam);
     else
       ProcessMessage(msg);
   }
   return exitCode;
 }
+
+std::optional<int> TakeExitCode() { return std::exchange(lastExitCode, std::nullopt); }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
@@ -39,11 +49,21 @@ void PumpFor(DWORD ms) {
   PumpUntil([] { return false; }, ms);
 }
 
-void PressKey(UINT key) {
+void PressKey(UINT key, UINT modifier) {
+  BYTE keys[256]{};
+  GetKeyboardState(keys);
+  if (modifier != 0) {
+    keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+  }
   HWND focus = GetFocus();
   PostMessageW(focus, WM_KEYDOWN, key, 1);
   PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
   Pump();
+  if (modifier != 0) {
+    keys[modifier] = 0;
+    SetKeyboardState(keys);
+  }
 }
 
 void Type(std::wstring_view text) {
@@ -83,7 +103,8 @@ reference::Image BoardRepainted() {
   const Game& game = Form1->game();
   Dib dib(BoardPixels(game.ColCount), BoardPixels(game.RowCount));
   GdiCanvas canvas(dib.Dc());
-  DrawBoard(canvas, game, game.GameState);
+  canvas.SetPixelsPerInch(FormsDpi());
+  PaintBoard(canvas, game);
   return dib.Read();
 }
 
@@ -105,15 +126,20 @@ Bounds PlaceInParent(HWND control) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-void WindowsTest::SetUp() {
-  SetBeepHandler([this] { ++beeps_; });
+void OpenSettingsWindow() {
   CreateForms();
   ShowWindow(Form3->Handle, SW_SHOW);
   UpdateWindow(Form3->Handle);
-  Pump();
+  // Wine activates a window once the display has shown it.
+  PumpUntil([] { return GetActiveWindow() == Form3->Handle; }, 5000);
 }
 
-void WindowsTest::TearDown() {
+void FormsTest::SetUp() {
+  SetBeepHandler([this] { ++beeps_; });
+  OpenSettingsWindow();
+}
+
+void FormsTest::TearDown() {
   Pump();
   DestroyForms();
   SetBeepHandler({});

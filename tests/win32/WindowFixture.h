@@ -10,28 +10,32 @@
 #include <string>
 
 #include "Dib.h"
-#include "Layouts.h"
 #include "ReferencePictures.h"
-#include "WinApi.h"
+#include "forms/Layouts.h"
+#include "win32/WinApi.h"
 
 namespace zorvik::testing {
 
 // Dispatches what is queued as the program's loop does, the timers' messages included. The exit
 // code when the program was asked to end.
 std::optional<int> Pump();
+// The exit code of the last request to end the program that a pump met since the last call.
+std::optional<int> TakeExitCode();
 // Pumps until `done` holds, for at most `timeoutMs`; whether it held.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
 // Pumps for that long.
 void PumpFor(DWORD ms);
 
 // A key pressed and released on the window with the focus, through the queue: the keys' own
-// route, dialog keys and the characters they make included.
-void PressKey(UINT key);
+// route, dialog keys and the characters they make included; with `modifier` (VK_SHIFT) held.
+void PressKey(UINT key, UINT modifier = 0);
 // Characters typed into the window with the focus, UTF-16 unit by unit, as the keyboard and the
 // input methods bring them.
 void Type(std::wstring_view text);
 // A press and a release of the button at a client point of the window.
 void Click(HWND window, int x, int y, UINT down = WM_LBUTTONDOWN);
+// The windows created as at start-up, and the settings window shown and active.
+void OpenSettingsWindow();
 // Clicks the settings window's OK button.
 void ConfirmSettings();
 
@@ -46,7 +50,7 @@ void SaveLooks(HWND window, const std::string& name);
 // A control's place in its parent's client area.
 Bounds PlaceInParent(HWND control);
 
-class WindowsTest : public ::testing::Test {
+class FormsTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -2,7 +2,7 @@
 // own at any font setting.
 #include <gtest/gtest.h>
 
-#include "WinApi.h"
+#include "win32/WinApi.h"
 
 int main(int argc, char** argv) {
   SetProcessDPIAware();

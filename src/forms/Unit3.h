@@ -1,0 +1,18 @@
+// What the settings window does, whatever toolkit shows it.
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/Unit1.h"
+
+namespace zorvik {
+
+// The OK button's handler, in this order: the game window's creation handler again (it reads the
+// fields afresh and lays out a game), its New game command (a second layout, painted covered on
+// the still hidden window), the game window shown, the settings window hidden.
+void ConfirmSettings(GameForm& Form1, Form& Form3);
+
+// "Настройка": the settings window shown, then the game window hidden. The game stays in the model
+// as it is until the settings are confirmed again.
+void ShowSettings(Form& Form3, Form& Form1);
+
+}  // namespace zorvik

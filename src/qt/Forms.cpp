@@ -1,0 +1,66 @@
+#include "qt/Forms.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+
+#include "qt/Unit1.h"
+#include "qt/Unit2.h"
+#include "qt/Unit3.h"
+
+#ifdef ZORVIK_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace zorvik {
+namespace {
+
+#ifdef ZORVIK_HAVE_XCB
+bool IsMainWindow(xcb_window_t window) {
+  return (Form1 && Form1->internalWinId() == window) || (Form3 && Form3->internalWinId() == window);
+}
+
+// Another program may destroy a window of ours outright, without asking it to close: the game
+// window or the settings window going so ends the program, as when the player closes it. (Qt
+// passes the X server's notice on to no one.)
+class DestroyWatch final : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+    if (IsMainWindow(static_cast<const xcb_destroy_notify_event_t*>(message)->window))
+      QCoreApplication::exit(0);
+    return false;
+  }
+};
+
+void WatchForDestroyedWindows() {
+  static DestroyWatch watch;
+  static const bool installed =
+      (QCoreApplication::instance()->installNativeEventFilter(&watch), true);
+  (void)installed;
+}
+#else
+void WatchForDestroyedWindows() {}
+#endif
+
+}  // namespace
+
+void CreateForms() {
+  Form3 = new TForm3;
+  Form1 = new TForm1;
+  Form1->FormCreate();
+  AboutBox = new TAboutBox;
+  WatchForDestroyedWindows();
+}
+
+void DestroyForms() {
+  delete AboutBox;
+  delete Form1;
+  delete Form3;
+  AboutBox = nullptr;
+  Form1 = nullptr;
+  Form3 = nullptr;
+}
+
+}  // namespace zorvik

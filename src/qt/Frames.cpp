@@ -1,0 +1,178 @@
+#include "qt/Frames.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "forms/Layouts.h"
+
+#ifdef ZORVIK_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+#endif
+
+namespace zorvik {
+
+namespace {
+
+QMargins FrameMargins(const QWidget& window) {
+  return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+class FrameWatch final : public QObject {
+ public:
+  FrameWatch(QWidget& window, std::function<void(const QMargins&)> framed)
+      : QObject(&window), window_(window), framed_(std::move(framed)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+    const QMargins frame = FrameMargins(window_);
+    if (frame.isNull()) return false;
+    window_.removeEventFilter(this);
+    deleteLater();
+    framed_(frame);
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  std::function<void(const QMargins&)> framed_;
+};
+
+#ifdef ZORVIK_HAVE_XCB
+// The X server's replies, freed with free() as the protocol library asks.
+template <class Reply>
+std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply) {
+  return {reply, &std::free};
+}
+
+xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name) {
+  const auto reply = Own(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a window's property of the given type.
+std::vector<uint32_t> PropertyValues(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                     xcb_atom_t type) {
+  const auto reply = Own(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// Whether the running window manager says it answers the request for a window's frame.
+bool ManagerAnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
+  const std::vector<uint32_t> supported =
+      PropertyValues(c, root, AtomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  return std::find(supported.begin(), supported.end(), request) != supported.end();
+}
+
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
+  const std::vector<uint32_t> v = PropertyValues(c, window, extents, XCB_ATOM_CARDINAL);
+  if (v.size() != 4) return std::nullopt;  // left, right, top, bottom
+  return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
+  const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// Asks the window manager for the frame it would give a window like this one, and waits a little
+// for its answer, a property of the window. The request is made for a stand-in of our own, an
+// unmapped window that Qt does not know: the manager may answer it with a synthetic configure
+// event of the window's present size as well, which Qt, reading it late, would take for the real
+// window's after that has been shown at its final size.
+QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
+  const xcb_window_t root = RootOf(c, window);
+  const xcb_atom_t request = AtomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
+  if (!root || !ManagerAnswersFrameRequests(c, root, request)) return {};
+  const xcb_window_t standIn = xcb_generate_id(c);
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = standIn;
+  message.type = request;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+  const xcb_atom_t extents = AtomNamed(c, "_NET_FRAME_EXTENTS");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  QMargins frame;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const std::optional<QMargins> answer = FrameExtents(c, standIn, extents)) {
+      frame = *answer;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  xcb_destroy_window(c, standIn);
+  xcb_flush(c);
+  return frame;
+}
+#endif
+
+}  // namespace
+
+QMargins FrameBeforeShowing(QWidget& window) {
+#ifdef ZORVIK_HAVE_XCB
+  // Only the X11 platform has a connection to ask through (the offscreen one may say it is X11).
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->connection())
+    return AskManagerForFrame(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+#endif
+  (void)window;
+  return {};
+}
+
+QPoint OnScreen(QPoint corner, QSize outer) {
+  const QScreen* screen = QGuiApplication::screenAt(corner);
+  const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+  const Bounds placed = PlaceInside({corner.x(), corner.y(), outer.width(), outer.height()},
+                                    {area.x(), area.y(), area.width(), area.height()});
+  return {placed.Left, placed.Top};
+}
+
+void PlaceOuterCorner(QWidget& window, QPoint corner) {
+  QWindow* handle = window.windowHandle();
+  // Before the window exists, Qt takes its position as the outer corner.
+  if (!handle) return window.move(corner);
+  // Once it exists, a position given to the widget is taken as the client area's while no frame
+  // is known, as for a hidden window: the outer corner goes to the platform window instead, and
+  // the widget takes the platform window's geometry, so that showing it passes on nothing else.
+  handle->resize(window.size());
+  handle->setFramePosition(corner);
+  window.setGeometry(handle->geometry());
+}
+
+QMargins ShownFrameMargins() {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && !FrameMargins(*window).isNull()) return FrameMargins(*window);
+  return {};
+}
+
+void WhenFramed(QWidget& window, std::function<void(const QMargins&)> framed) {
+  new FrameWatch(window, std::move(framed));
+}
+
+}  // namespace zorvik

@@ -1,0 +1,53 @@
+// The windows' shared looks: fonts, background and the program's art.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QRect>
+#include <string_view>
+
+#include "forms/Layouts.h"
+
+class QLabel;
+class QWidget;
+
+namespace zorvik {
+
+// Splits the screen's density between Qt and the windows' own scaling; called before the
+// application object exists. Whole device pixel ratios (a 200% screen) are Qt's: they scale
+// everything, and every board pixel becomes a square block of device pixels. The rest is the
+// "larger fonts" of the system (120 dpi at ratio 1, 240 at ratio 2), which FormsDpi() carries.
+void UseGameScaling();
+// The pixels per inch the windows are laid out for, read from the primary screen when first
+// asked: 96 at the standard font size, more with larger fonts.
+int32_t FormsDpi();
+// A designed place, size or font at FormsDpi().
+QRect PlaceOf(const Bounds& bounds);
+QFont FontOf(const FontLayout& font);
+QString TextOf(std::string_view utf8);
+// Gives a control its designed name, place, text font and colour.
+void LayOut(QWidget& control, const ControlLayout& layout);
+// A label laid out so, its text at its top-left, and fitted to its text in the scaled font
+// (FitLabel).
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout);
+
+// "MS Sans Serif" where the system has it; elsewhere FreeSans (GNU FreeFont), whose
+// Helvetica-like shapes stay within every label's designed size at the same pixel heights.
+// At FormsDpi(), like every window's font.
+QFont WindowFont();
+// The window font on the button-face background, the program's icon, and a size no larger than
+// the screens.
+void ApplyWindowLooks(QWidget& window);
+
+// Installs the application's style and font. The style is the platform's own, less the one
+// picture a menu bar loads at start (the arrow shown when its items do not fit), whose loading
+// pulls in every image-format plugin to read one small picture; the game draws that arrow itself.
+// The font is the window font, except in the menus, which keep the platform's.
+void UseGameLooks();
+
+QPixmap ProgramPicture();  // 32 by 32 in 16 colours, transparent round the art
+QIcon ProgramIcon();
+QIcon CheckMarkIcon();  // 18 by 18, with a greyed form for the disabled state
+
+}  // namespace zorvik

@@ -1,0 +1,142 @@
+#include "qt/SpinEdit.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "qt/Looks.h"
+
+namespace zorvik {
+
+QtRepeatTimer::QtRepeatTimer() {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    const std::function<void()> fire = fire_;  // which may start the timer anew
+    if (fire) fire();
+  });
+}
+
+void QtRepeatTimer::Start(int32_t ms, std::function<void()> fire) {
+  fire_ = std::move(fire);
+  timer_.start(ms);
+}
+
+void QtRepeatTimer::Stop() { timer_.stop(); }
+
+TSpinEdit::TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value)
+    : QLineEdit(QString::number(value), parent),
+      field_(layout, *this),
+      up_(makeButton(Qt::UpArrow)),
+      down_(makeButton(Qt::DownArrow)),
+      upHold_(field_, 1, upTimer_),
+      downHold_(field_, -1, downTimer_) {}
+
+QToolButton* TSpinEdit::makeButton(Qt::ArrowType arrow) {
+  auto* button = new QToolButton(this);
+  button->setArrowType(arrow);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::ArrowCursor);
+  button->installEventFilter(this);
+  return button;
+}
+
+void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
+  upHold_.UseTimer(timer);
+  downHold_.UseTimer(timer);
+}
+
+std::string TSpinEdit::Text() const { return text().toStdString(); }
+
+void TSpinEdit::SetText(std::string_view utf8) {
+  setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  StepButton* hold = watched == up_ ? &upHold_ : watched == down_ ? &downHold_ : nullptr;
+  if (hold == nullptr) return QLineEdit::eventFilter(watched, event);
+  const auto* mouse = static_cast<const QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() != Qt::LeftButton) break;
+      // A press on a button puts the focus into the field, as a click in the field would.
+      setFocus(Qt::MouseFocusReason);
+      hold->Press();
+      break;
+    case QEvent::MouseMove:
+      if (hold->Held())
+        hold->MovePointer(
+            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()));
+      break;
+    case QEvent::MouseButtonRelease:
+      if (mouse->button() == Qt::LeftButton) hold->Release();
+      break;
+    default:
+      break;
+  }
+  return false;  // the button draws itself pushed and released
+}
+
+QString TSpinEdit::filterTyped(const QString& typed) const {
+  const QList<uint> separator = locale().decimalPoint().toUcs4();
+  QString kept;
+  for (const char32_t c : typed.toUcs4())
+    if (field_.TakeTyped(c, separator.value(0))) kept.append(QString::fromUcs4(&c, 1));
+  return kept;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+      field_.StepBy(1);
+      return;
+    case Qt::Key_Down:
+      field_.StepBy(-1);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      field_.PressEnter();
+      return;
+    default:
+      break;
+  }
+  // With Ctrl held a key types a control character (a paste, an undo), never text.
+  const bool control = event->modifiers() & Qt::ControlModifier;
+  if (!control && filterTyped(event->text()) != event->text()) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // What an input method or a compose key commits is typed too; its preedit text is only shown.
+  const QString kept = filterTyped(event->commitString());
+  if (kept == event->commitString()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+  // Only the focus moving to another control of the window clamps, not another application
+  // taking it or the field's own context menu opening.
+  const Qt::FocusReason reason = event->reason();
+  const bool toAnotherControl = reason != Qt::ActiveWindowFocusReason &&
+                                reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+  if (toAnotherControl) field_.LeaveForAnotherControl();
+  QLineEdit::focusOutEvent(event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  // Inside the field's one-pixel frame.
+  const FieldButtonPlaces places = PlaceFieldButtons({1, 1, width() - 2, height() - 2}, FormsDpi());
+  for (const auto& [button, place] : {std::pair{up_, places.Up}, std::pair{down_, places.Down}})
+    button->setGeometry(place.Left, place.Top, place.Width, place.Height);
+  setTextMargins(0, 0, places.Up.Width, 0);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,64 @@
+// The settings window's numeric field (forms/SpinEdit.h says what it does): a text field with
+// small up and down buttons. Qt's spin box cannot hold text that is not a number and differs in
+// many small ways, so this one is a line edit of our own with two tool buttons inside it.
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdint>
+
+#include "forms/SpinEdit.h"
+
+class QToolButton;
+
+namespace zorvik {
+
+// A repeat timer on Qt's event loop.
+class QtRepeatTimer final : public RepeatTimer {
+ public:
+  QtRepeatTimer();
+  void Start(int32_t ms, std::function<void()> fire) override;
+  void Stop() override;
+
+ private:
+  QTimer timer_;
+  std::function<void()> fire_;
+};
+
+class TSpinEdit final : public QLineEdit, public FieldText {
+ public:
+  TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value);
+
+  int32_t Value() const { return field_.Value(); }
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+  // The held buttons repeat through `timer` from now on.
+  void UseRepeatTimer(RepeatTimer& timer);
+
+  std::string Text() const override;
+  void SetText(std::string_view utf8) override;
+
+  // The buttons' presses, which the field filters.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* makeButton(Qt::ArrowType arrow);
+  // The characters the field takes, each refused one beeping.
+  QString filterTyped(const QString& typed) const;
+
+  NumericField field_;
+  QToolButton* up_;
+  QToolButton* down_;
+  QtRepeatTimer upTimer_;
+  QtRepeatTimer downTimer_;
+  StepButton upHold_;
+  StepButton downHold_;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,191 @@
+#include "qt/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <QtMath>
+
+#include "forms/Layouts.h"
+#include "forms/Unit3.h"
+#include "qt/Frames.h"
+#include "qt/Looks.h"
+#include "qt/QtCanvas.h"
+#include "qt/SpinEdit.h"
+#include "qt/Unit2.h"
+#include "qt/Unit3.h"
+
+namespace zorvik {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+namespace L = Form1Layout;
+
+// The exposed part of a window, in its coordinates. Qt 6 marks the accessor deprecated, meaning
+// that widgets should wait for their paint event, which is the paint that does not come.
+QRegion ExposedRegion(const QExposeEvent& event) {
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  return event.region();
+  QT_WARNING_POP
+}
+
+QRect ToQRect(const Rect& r) { return QRect(QPoint(r.X1, r.Y1), QPoint(r.X2 - 1, r.Y2 - 1)); }
+
+QPoint DesignedCorner() { return PlaceOf({L::Left, L::Top, 0, 0}).topLeft(); }
+
+}  // namespace
+
+BoardView::BoardView(TForm1& form)
+    : QWidget(&form), form_(form), canvas_(std::make_unique<QtCanvas>(surface_, form.font())) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  canvas_->SetPixelsPerInch(FormsDpi());
+}
+
+BoardView::~BoardView() = default;
+
+Canvas& BoardView::canvas() { return *canvas_; }
+
+void BoardView::setBoardSize(const Rect& board) {
+  surface_ = QImage(board.X2, board.Y2, QImage::Format_RGB32);
+}
+
+void BoardView::showNow(const Rect& changed) {
+  if (!changed.IsEmpty()) repaint(ToQRect(changed));
+}
+
+bool BoardView::eventFilter(QObject* window, QEvent* event) {
+  if (event->type() == QEvent::Expose) {
+    form_.FormPaint();
+    update(
+        ExposedRegion(*static_cast<QExposeEvent*>(event)).translated(-mapTo(&form_, QPoint(0, 0))));
+  }
+  return QWidget::eventFilter(window, event);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  const QPointF at = event->position();
+  form_.FormMouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  // The surface holds the board alone; the rest of the client area is the window's colour.
+  QPainter painter(this);
+  const QRect board = event->rect() & surface_.rect();
+  painter.drawImage(board, surface_, board);
+  for (const QRect& rest : QRegion(event->rect()).subtracted(board))
+    painter.fillRect(rest, palette().color(QPalette::Window));
+}
+
+TForm1::TForm1() : MainMenu1(menuBar()) {
+  setWindowTitle(TextOf(L::Caption));
+  ApplyWindowLooks(*this);
+  move(DesignedCorner());
+  board_ = new BoardView(*this);
+  setCentralWidget(board_);
+  makeMainMenu();
+}
+
+void TForm1::makeMainMenu() {
+  MainMenu1->setNativeMenuBar(false);
+  MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
+  QMenu* submenu = nullptr;
+  for (const MenuItemLayout& item : L::MainMenu1) {
+    const QString name = TextOf(item.Name);
+    if (item.TopLevel) {
+      submenu = MainMenu1->addMenu(TextOf(item.Caption));
+      submenu->setObjectName(name);
+      continue;
+    }
+    QAction* action =
+        item.IsSeparator()
+            ? submenu->addSeparator()
+            : submenu->addAction(TextOf(item.Caption), this,
+                                 [this, number = item.Number] { ClickMenuItem(*this, number); });
+    action->setObjectName(name);
+  }
+  N1 = MainMenu1->findChild<QMenu*>("N1");
+  N2 = MainMenu1->findChild<QAction*>("N2");
+  N7 = MainMenu1->findChild<QAction*>("N7");
+  N3 = MainMenu1->findChild<QAction*>("N3");
+  N4 = MainMenu1->findChild<QAction*>("N4");
+  N5 = MainMenu1->findChild<QMenu*>("N5");
+  N6 = MainMenu1->findChild<QAction*>("N6");
+}
+
+void TForm1::FormCreate() {
+  setClientSize(SetUpFromFields(game_, random_, Form3->SpinEdit1->Value(),
+                                Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value()));
+}
+
+void TForm1::setClientSize(const Rect& board) {
+  board_->setBoardSize(board);
+  clientSize_ = QSize(board.X2, board.Y2);
+  board_->resize(clientSize_);
+  if (isVisible()) fitClientSize();
+}
+
+void TForm1::fitClientSize() {
+  resize(clientSize_.width(), clientSize_.height() + MainMenu1->sizeHint().height());
+}
+
+void TForm1::setVisible(bool visible) {
+  if (visible && !isVisible()) placeForShowing();
+  if (!visible && isVisible()) outerCorner_ = pos();
+  QMainWindow::setVisible(visible);
+  if (visible) windowHandle()->installEventFilter(board_);
+}
+
+void TForm1::placeForShowing() {
+  // The window is fitted as it is shown: the menu bar's height needs the menu font, which need
+  // not be loaded at start-up for a window that stays hidden.
+  fitClientSize();
+  // Shown again, the window keeps its outer corner: the window manager has left the hidden
+  // window's client area at the frame's corner, and Qt would hand that on as the client area's
+  // place with the new size, bringing the window back moved by its frame.
+  // The first time it opens at its designed corner; either way, on the screen.
+  const QPoint corner = outerCorner_.value_or(DesignedCorner());
+  PlaceOuterCorner(*this, OnScreen(corner, size().grownBy(ShownFrameMargins())));
+}
+
+void TForm1::FormPaint() { PaintBoard(board_->canvas(), game_); }
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Other;
+  }
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  board_->showNow(PressBoardAndPaint(board_->canvas(), game_, ButtonOf(Button), X, Y));
+}
+
+void TForm1::N2Click() { board_->showNow(NewGameAndPaint(board_->canvas(), game_, random_)); }
+
+void TForm1::N4Click() { QCoreApplication::exit(0); }
+
+void TForm1::N6Click() { AboutBox->exec(); }
+
+void TForm1::N7Click() { ShowSettings(*Form3, *this); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Closing the game window ends the program: hidden, it would leave the program running with no
+  // window to reach it by.
+  event->accept();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zorvik

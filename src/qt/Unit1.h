@@ -1,0 +1,107 @@
+// The game window: the board, its menu and the one game model of the program.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <memory>
+#include <optional>
+
+#include "forms/Unit1.h"
+#include "game/Game.h"
+#include "game/Moves.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace zorvik {
+
+class QtCanvas;
+class TForm1;
+
+// The model's name for a Qt mouse button.
+MouseButton ButtonOf(Qt::MouseButton button);
+
+// The client area. Its pixels are kept in an image, the surface, which the handlers draw into
+// and the screen shows: a paint copies the surface, and an expose (the window first shown,
+// restored, uncovered) repaints the board from the model first.
+class BoardView final : public QWidget {
+ public:
+  explicit BoardView(TForm1& form);
+  ~BoardView() override;
+
+  Canvas& canvas();
+  // The board's pixels alone, however large the window is made.
+  const QImage& surface() const { return surface_; }
+  void setBoardSize(const Rect& board);
+  // Shows the changed pixels at once.
+  void showNow(const Rect& changed);
+
+  // The window's exposes, which the view filters. Qt answers an expose of a window whose kept
+  // picture is up to date by showing that picture again, without a paint.
+  bool eventFilter(QObject* window, QEvent* event) override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a double click comes as a double-click event; it is a press all the same.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TForm1& form_;
+  QImage surface_;
+  // What the window's drawing sets stays set, and the canvas keeps what it has worked out.
+  std::unique_ptr<QtCanvas> canvas_;
+};
+
+class TForm1 final : public QMainWindow, public GameForm {
+ public:
+  TForm1();
+
+  // Sets up the board from the settings window's fields, lays out a game and sizes the client
+  // area to the board.
+  void FormCreate() override;
+  // Repaints the whole board from the model onto the window's surface.
+  void FormPaint();
+  // A mouse press in the client area: the player's move.
+  void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void N2Click() override;
+  void N4Click() override;
+  void N6Click() override;
+  void N7Click() override;
+  void ShowForm() override { show(); }
+  void HideForm() override { hide(); }
+
+  QMenuBar* MainMenu1;
+  QMenu* N1;
+  QAction* N2;
+  QAction* N7;
+  QAction* N3;
+  QAction* N4;
+  QMenu* N5;
+  QAction* N6;
+
+  Game& game() { return game_; }
+  BoardView* board() const { return board_; }
+  void setVisible(bool visible) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void makeMainMenu();
+  // Sizes the client area, at once if the window is shown, else as it is shown.
+  void setClientSize(const Rect& board);
+  void fitClientSize();
+  void placeForShowing();
+
+  Game game_;
+  ClockRandom random_;
+  QSize clientSize_;
+  std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
+  BoardView* board_;
+};
+
+extern TForm1* Form1;
+
+}  // namespace zorvik

@@ -1,0 +1,43 @@
+// The settings window, the application's main window: the board size and the mine count.
+#pragma once
+
+#include <QWidget>
+
+#include "forms/Form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zorvik {
+
+class TSpinEdit;
+
+class TForm3 final : public QWidget, public Form {
+ public:
+  TForm3();
+
+  void BitBtn1Click();
+  void ShowForm() override { show(); }
+  void HideForm() override { hide(); }
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  TSpinEdit* SpinEdit1;  // cells across
+  TSpinEdit* SpinEdit2;  // cells down
+  QPushButton* BitBtn1;
+  TSpinEdit* SpinEdit3;  // mines
+
+ protected:
+  void setVisible(bool visible) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void fitOuterSize();
+  bool fitted_ = false;
+};
+
+extern TForm3* Form3;
+
+}  // namespace zorvik

@@ -1,0 +1,95 @@
+// What the windows' scenarios ask of a front end: each front end's tests implement this driver in
+// a few dozen lines over their toolkit (events on Qt's offscreen platform, messages under Wine),
+// and the same rows run through both.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ReferencePictures.h"
+#include "forms/Layouts.h"
+#include "forms/SpinEdit.h"
+#include "game/Game.h"
+#include "game/Moves.h"
+
+namespace zorvik::scenarios {
+
+// The windows and controls by their designer's names.
+enum class Window { Form3, Form1, AboutBox };
+enum class Control { SpinEdit1, SpinEdit2, SpinEdit3, BitBtn1, OKButton };
+enum class Key { Up, Down, Enter, Tab, BackTab, Space, Escape };
+enum class ModalResult { Ok, Cancel, Other };
+
+class FormsDriver {
+ public:
+  virtual ~FormsDriver() = default;
+
+  // The windows created as at start-up, and the settings window shown and active.
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+
+  virtual bool IsShown(Window window) = 0;
+  // Whether the window takes the player's input now (not while a modal window is open).
+  virtual bool TakesInput(Window window) = 0;
+  virtual Bounds OuterBounds(Window window) = 0;
+  virtual void MoveTo(Window window, int32_t left, int32_t top) = 0;
+  // The primary screen, in whole.
+  virtual Bounds Screen() = 0;
+  // The window's close button in its frame.
+  virtual void Close(Window window) = 0;
+  // What the program's event loop returns when `action`, run inside it, ends the program; empty
+  // when it does not end within seconds.
+  virtual std::optional<int> ExitCodeAfter(const std::function<void()>& action) = 0;
+
+  // The settings window's fields.
+  virtual std::string Text(Control field) = 0;
+  virtual void SetText(Control field, std::string_view utf8) = 0;
+  virtual int32_t Value(Control field) = 0;
+  virtual char32_t DecimalSeparator() = 0;
+  // The held step buttons repeat through `timer` from now on.
+  virtual void UseRepeatTimer(RepeatTimer& timer) = 0;
+  // Runs the event loop until `done` holds, for at most `ms`; whether it held.
+  virtual bool WaitUntil(const std::function<bool()>& done, int32_t ms) = 0;
+
+  // The keyboard and the mouse on the controls.
+  virtual void Focus(Control control) = 0;
+  virtual std::optional<Control> Focused() = 0;
+  // Characters typed into the control with the focus, as the keyboard brings them.
+  virtual void Type(std::string_view utf8) = 0;
+  // Text pasted from the clipboard into the control with the focus.
+  virtual void Paste(std::string_view utf8) = 0;
+  // A key pressed and released on the control with the focus.
+  virtual void Press(Key key) = 0;
+  virtual void Click(Control control) = 0;
+  // The left button on a field's up (delta 1) or down (delta -1) button.
+  virtual void PressStepButton(Control field, int32_t delta) = 0;
+  virtual void MovePointer(Control field, int32_t delta, bool onTheButton) = 0;
+  virtual void ReleaseStepButton(Control field, int32_t delta) = 0;
+
+  // The game window.
+  virtual Game& GameModel() = 0;
+  virtual Bounds ClientBounds() = 0;
+  virtual void ResizeClient(int32_t width, int32_t height) = 0;
+  // The menu item's command, as choosing it in the menu gives it.
+  virtual void ChooseMenuItem(int32_t number) = 0;
+  virtual void PressBoard(MouseButton button, int32_t x, int32_t y) = 0;
+  // The platform asks for the whole client area to be painted again, as on uncovering it.
+  virtual void Expose() = 0;
+  // The board as the window shows it, and as a repaint of the whole board from the model draws
+  // it with the window's canvas.
+  virtual reference::Image BoardShown() = 0;
+  virtual reference::Image BoardRepainted() = 0;
+
+  // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
+  // loop; its result once it has closed.
+  virtual ModalResult RunAbout(const std::function<void()>& whileOpen) = 0;
+};
+
+// The front end's driver, which its test program provides.
+std::unique_ptr<FormsDriver> MakeFormsDriver();
+
+}  // namespace zorvik::scenarios

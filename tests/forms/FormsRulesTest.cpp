@@ -1,0 +1,104 @@
+// The forms layer's own rules, below any toolkit: the fields' keys and buttons, and the game
+// window's set-up and menu. The windows' behaviour as a whole is in the scenarios.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ManualClock.h"
+#include "TestGames.h"
+#include "forms/SpinEdit.h"
+#include "forms/Unit1.h"
+
+using namespace zorvik;
+
+TEST(IsTypeable, DigitsSignsTheSeparatorAndControlCharactersButEnter) {
+  for (const char32_t c : {U'0', U'9', U'+', U'-', U',', U'\b', U'\x16', U'\x7f'})
+    EXPECT_TRUE(IsTypeable(c, U',')) << static_cast<uint32_t>(c);
+  for (const char32_t c : {U'.', U'\r', U' ', U'a', U'ж', U'٣', U'\U0001F642'})
+    EXPECT_FALSE(IsTypeable(c, U',')) << static_cast<uint32_t>(c);
+}
+
+TEST(PlaceFieldButtons, StackedInsideTheRightEdgeAndScaledWithTheForm) {
+  struct Row {
+    Bounds inside;
+    int32_t dpi;
+    Bounds up, down;
+  };
+  const Row rows[]{
+      {{1, 1, 119, 20}, 96, {105, 1, 15, 10}, {105, 11, 15, 10}},
+      {{0, 0, 117, 21}, 96, {102, 0, 15, 10}, {102, 10, 15, 11}},
+      {{0, 0, 147, 24}, 120, {128, 0, 19, 12}, {128, 12, 19, 12}},
+      {{0, 0, 178, 29}, 144, {155, 0, 23, 14}, {155, 14, 23, 15}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dpi);
+    const FieldButtonPlaces places = PlaceFieldButtons(row.inside, row.dpi);
+    EXPECT_EQ(places.Up, row.up);
+    EXPECT_EQ(places.Down, row.down);
+  }
+}
+
+namespace {
+
+class TextOnly final : public FieldText {
+ public:
+  std::string Text() const override { return text; }
+  void SetText(std::string_view utf8) override { text = utf8; }
+  std::string text = "10";
+};
+
+}  // namespace
+
+// A step button let go with the pointer off it stops as well, and a second press starts the
+// delay afresh.
+TEST(StepButton, ReleasedOffTheButtonStopsAndAPressStartsAfresh) {
+  TextOnly text;
+  NumericField field({{"SpinEdit3", "", {}}, 1, 20}, text);
+  ManualClock clock;
+  StepButton down(field, -1, clock);
+  down.Press();
+  down.MovePointer(false);
+  EXPECT_FALSE(down.Pushed());
+  down.Release();
+  clock.Advance(1000);
+  EXPECT_EQ(text.text, "9");
+  down.Press();
+  clock.Advance(399);
+  EXPECT_EQ(text.text, "8");
+  clock.Advance(1);
+  EXPECT_EQ(text.text, "7");
+}
+
+TEST(SetUpFromFields, TheFirstFieldIsTheCellsAcrossTheSecondDown) {
+  SeededRandom random(1);
+  Game game;
+  EXPECT_EQ(SetUpFromFields(game, random, 16, 6, 20), (Rect{0, 0, 641, 241}));
+  EXPECT_EQ(game.ColCount, 16);
+  EXPECT_EQ(game.RowCount, 6);
+  EXPECT_EQ(game.MineCount, 20);
+}
+
+namespace {
+
+class CountingForm final : public GameForm {
+ public:
+  void FormCreate() override {}
+  void N2Click() override { clicked += "N2 "; }
+  void N4Click() override { clicked += "N4 "; }
+  void N6Click() override { clicked += "N6 "; }
+  void N7Click() override { clicked += "N7 "; }
+  void ShowForm() override {}
+  void HideForm() override {}
+  std::string clicked;
+};
+
+}  // namespace
+
+TEST(ClickMenuItem, EveryCommandOfTheMenuHasItsHandler) {
+  CountingForm form;
+  std::string submenusAndSeparators;
+  for (const MenuItemLayout& item : Form1Layout::MainMenu1)
+    if (!ClickMenuItem(form, item.Number)) submenusAndSeparators += std::string(item.Name) + " ";
+  EXPECT_EQ(form.clicked, "N2 N7 N4 N6 ");
+  EXPECT_EQ(submenusAndSeparators, "N1 N3 N5 ");
+}

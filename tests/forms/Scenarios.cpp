@@ -1,0 +1,471 @@
+// The windows' behaviour as a player meets it, written once and run through each front end's
+// driver: the flow between the windows, the numeric fields, the moves on the game window and the
+// About window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FormsDriver.h"
+#include "ManualClock.h"
+#include "TestGames.h"
+#include "forms/Beep.h"
+
+using namespace zorvik;
+using namespace zorvik::scenarios;
+
+namespace {
+
+std::string Utf8(char32_t c) {
+  std::string text;
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | c >> 6);
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | c >> 12);
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
+// "%s" in a row stands for the locale's decimal separator, "%o" for the other of "." and ",".
+std::string WithSeparators(std::string text, char32_t separator) {
+  const std::string own = Utf8(separator);
+  const std::string other = separator == U'.' ? "," : ".";
+  for (const auto& [mark, value] : {std::pair{"%s", own}, std::pair{"%o", other}})
+    for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at))
+      text.replace(at, 2, value);
+  return text;
+}
+
+class Scenarios : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetBeepHandler([this] { ++beeps; });
+    d.Start();
+  }
+  void TearDown() override {
+    d.Stop();
+    SetBeepHandler({});
+  }
+
+  void ConfirmSettings() {
+    d.Click(Control::BitBtn1);
+    ASSERT_TRUE(d.IsShown(Window::Form1));
+  }
+  void ExpectBoardAsRepainted() { EXPECT_EQ(d.BoardShown().Pixels, d.BoardRepainted().Pixels); }
+
+  std::unique_ptr<FormsDriver> driver = MakeFormsDriver();
+  FormsDriver& d = *driver;
+  int beeps = 0;
+};
+
+// The game window shown on a 10 by 10 board with mines at (2,3) and (9,9), drawn afresh.
+class Moves : public Scenarios {
+ protected:
+  void SetUp() override {
+    Scenarios::SetUp();
+    ConfirmSettings();
+    d.GameModel() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+    d.Expose();
+    ExpectBoardAsRepainted();
+  }
+
+  void Press(MouseButton button, CellPos cell) {
+    d.PressBoard(button, MiddleOf(cell.Col), MiddleOf(cell.Row));
+  }
+  int32_t Code(CellPos cell) { return d.GameModel().Field[cell.Row][cell.Col]; }
+  // A pixel near the cell's top-left corner, clear of digits and glyphs.
+  uint32_t PixelInside(CellPos cell) {
+    const reference::Image board = d.BoardShown();
+    return board.Pixels[static_cast<size_t>(((cell.Row - 1) * CellSize + 3) * board.Width +
+                                            (cell.Col - 1) * CellSize + 3)];
+  }
+
+  static constexpr uint32_t Red = 0xffff0000;
+};
+
+}  // namespace
+
+TEST_F(Scenarios, StartsOnTheSettingsWindowWithAGameLaidOut) {
+  EXPECT_TRUE(d.IsShown(Window::Form3));
+  EXPECT_FALSE(d.IsShown(Window::Form1));
+  EXPECT_FALSE(d.IsShown(Window::AboutBox));
+  const Game& game = d.GameModel();
+  EXPECT_EQ(game.RowCount, 10);
+  EXPECT_EQ(game.ColCount, 10);
+  EXPECT_EQ(game.MineCount, 10);
+  EXPECT_EQ(d.ClientBounds(), (Bounds{0, 0, 401, 401}));
+  EXPECT_EQ(d.Focused(), Control::SpinEdit1);
+  for (const Control field : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3})
+    EXPECT_EQ(d.Text(field), "10");
+}
+
+TEST_F(Scenarios, OkOpensTheGameSizedToTheBoard) {
+  d.SetText(Control::SpinEdit1, "16");
+  d.SetText(Control::SpinEdit2, "6");
+  ConfirmSettings();
+  EXPECT_FALSE(d.IsShown(Window::Form3));
+  EXPECT_EQ(d.ClientBounds(), (Bounds{0, 0, 641, 241}));
+  EXPECT_EQ(d.GameModel().ColCount, 16);
+  EXPECT_EQ(d.GameModel().RowCount, 6);
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Scenarios, SettingsAndOkAgainStartANewGameOfTheSameSize) {
+  ConfirmSettings();
+  d.GameModel().GameState = StatePlaying;
+  d.GameModel().FlagCount = 4;
+  d.ChooseMenuItem(7);
+  EXPECT_TRUE(d.IsShown(Window::Form3));
+  EXPECT_FALSE(d.IsShown(Window::Form1));
+  EXPECT_EQ(d.GameModel().FlagCount, 4);  // the game is left as it was
+  ConfirmSettings();
+  EXPECT_EQ(d.GameModel().RowCount, 10);
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+  EXPECT_EQ(d.GameModel().FlagCount, 0);
+}
+
+TEST_F(Scenarios, FieldsOutOfRangeOrNotNumbersReachTheGameClamped) {
+  d.SetText(Control::SpinEdit2, "abc");
+  d.SetText(Control::SpinEdit3, "0x14");
+  d.Focus(Control::SpinEdit1);
+  d.SetText(Control::SpinEdit1, "99");
+  ConfirmSettings();
+  EXPECT_EQ(d.Text(Control::SpinEdit1), "16");  // clamped when the focus left for the button
+  EXPECT_EQ(d.Text(Control::SpinEdit2), "abc");
+  EXPECT_EQ(d.GameModel().ColCount, 16);
+  EXPECT_EQ(d.GameModel().RowCount, 6);
+  EXPECT_EQ(d.GameModel().MineCount, 20);
+}
+
+TEST_F(Scenarios, NewGameRepaintsACoveredBoardAndClearsTheEnd) {
+  ConfirmSettings();
+  d.GameModel().GameState = StateOver;
+  d.ChooseMenuItem(2);
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Scenarios, AnExposeRepaintsTheBoardFromTheModel) {
+  ConfirmSettings();
+  Game& game = d.GameModel();
+  game.GameState = StatePlaying;
+  game.Field[1][1] = OpenedAdd;  // changed behind the picture's back
+  EXPECT_NE(d.BoardShown().Pixels, d.BoardRepainted().Pixels);
+  d.Expose();
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Scenarios, ExitAndClosingEitherWindowEndTheProgram) {
+  struct Row {
+    const char* what;
+    bool onTheGameWindow;
+    std::function<void(FormsDriver&)> end;
+  };
+  const Row rows[]{
+      {"closing the settings window", false, [](FormsDriver& d) { d.Close(Window::Form3); }},
+      {"Выход", true, [](FormsDriver& d) { d.ChooseMenuItem(4); }},
+      {"closing the game window", true, [](FormsDriver& d) { d.Close(Window::Form1); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    d.Stop();
+    d.Start();
+    if (row.onTheGameWindow) ConfirmSettings();
+    EXPECT_EQ(d.ExitCodeAfter([&] { row.end(d); }), 0);
+  }
+}
+
+TEST_F(Scenarios, FieldTakesTypedAndPastedText) {
+  struct Row {
+    const char* what;
+    std::string typed;
+    std::string pasted;
+    std::string text;
+    int32_t value;
+    int beeps;
+  };
+  const Row rows[]{
+      {"digits", "12", "", "12", 12, 0},
+      {"letters refused", "1a2b", "", "12", 12, 2},
+      {"blank refused", " 7", "", "7", 7, 1},
+      {"signs", "-+", "", "-+", 6, 0},
+      {"the locale's decimal separator", "1%s5", "", "1%s5", 6, 0},
+      {"the other decimal separator refused", "1%o5", "", "15", 15, 1},
+      {"above the range", "40", "", "40", 16, 0},
+      {"other scripts' letters and digits refused", "1é2ж٣", "", "12", 12, 3},
+      {"pasted letters", "", "abc", "abc", 6, 0},
+      {"pasted hexadecimal", "", "$C", "$C", 12, 0},
+      {"pasted blank", "", " 9", " 9", 9, 0},
+      {"pasted other script", "", "٨", "٨", 6, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    beeps = 0;
+    d.Focus(Control::SpinEdit1);
+    d.SetText(Control::SpinEdit1, "");
+    d.Type(WithSeparators(row.typed, d.DecimalSeparator()));
+    if (!row.pasted.empty()) d.Paste(row.pasted);
+    EXPECT_EQ(d.Text(Control::SpinEdit1), WithSeparators(row.text, d.DecimalSeparator()));
+    EXPECT_EQ(d.Value(Control::SpinEdit1), row.value);
+    EXPECT_EQ(beeps, row.beeps);
+  }
+}
+
+TEST_F(Scenarios, EnterInAFieldOnlyBeeps) {
+  d.Press(Key::Enter);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(d.Text(Control::SpinEdit1), "10");
+  EXPECT_TRUE(d.IsShown(Window::Form3));
+  EXPECT_FALSE(d.IsShown(Window::Form1));
+}
+
+TEST_F(Scenarios, UpDownAndTheButtonsStepFromTheText) {
+  struct Row {
+    const char* start;
+    int32_t delta;
+    const char* text;
+  };
+  const Row rows[]{{"10", 1, "11"},  {"10", -1, "9"}, {"16", 1, "16"},
+                   {"6", -1, "6"},   {"abc", 1, "7"}, {"abc", -1, "6"},
+                   {"99", -1, "16"}, {"$A", 1, "11"}, {"-5", 1, "6"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.start) + (row.delta > 0 ? " up" : " down"));
+    d.Focus(Control::SpinEdit1);
+    d.SetText(Control::SpinEdit1, row.start);
+    d.Press(row.delta > 0 ? Key::Up : Key::Down);
+    EXPECT_EQ(d.Text(Control::SpinEdit1), row.text);
+    d.SetText(Control::SpinEdit1, row.start);
+    d.PressStepButton(Control::SpinEdit1, row.delta);
+    d.ReleaseStepButton(Control::SpinEdit1, row.delta);
+    EXPECT_EQ(d.Text(Control::SpinEdit1), row.text);
+  }
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Scenarios, AStepButtonPutsTheFocusIntoItsField) {
+  d.PressStepButton(Control::SpinEdit3, 1);
+  d.ReleaseStepButton(Control::SpinEdit3, 1);
+  EXPECT_EQ(d.Focused(), Control::SpinEdit3);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), "11");
+}
+
+TEST_F(Scenarios, AHeldButtonRepeatsAfter400msThenEvery100ms) {
+  ManualClock clock;
+  d.UseRepeatTimer(clock);
+  d.SetText(Control::SpinEdit3, "1");
+  d.PressStepButton(Control::SpinEdit3, 1);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), "2");  // the press itself steps at once
+  struct Row {
+    int32_t advance;
+    const char* text;
+  };
+  for (const Row row : {Row{399, "2"}, Row{1, "3"}, Row{99, "3"}, Row{1, "4"}, Row{200, "6"}}) {
+    clock.Advance(row.advance);
+    EXPECT_EQ(d.Text(Control::SpinEdit3), row.text);
+  }
+  d.ReleaseStepButton(Control::SpinEdit3, 1);
+  clock.Advance(1000);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), "6");
+}
+
+TEST_F(Scenarios, AHeldButtonPausesWhileThePointerIsOffIt) {
+  ManualClock clock;
+  d.UseRepeatTimer(clock);
+  d.SetText(Control::SpinEdit3, "1");
+  d.PressStepButton(Control::SpinEdit3, 1);
+  d.MovePointer(Control::SpinEdit3, 1, false);
+  clock.Advance(700);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), "2");
+  d.MovePointer(Control::SpinEdit3, 1, true);
+  clock.Advance(100);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), "3");
+  d.ReleaseStepButton(Control::SpinEdit3, 1);
+}
+
+// On the toolkit's own timer, with room for a busy machine.
+TEST_F(Scenarios, AHeldButtonRepeatsInRealTimeUntilReleased) {
+  d.SetText(Control::SpinEdit3, "1");
+  d.PressStepButton(Control::SpinEdit3, 1);
+  EXPECT_TRUE(d.WaitUntil([this] { return d.Value(Control::SpinEdit3) >= 4; }, 5000));
+  d.ReleaseStepButton(Control::SpinEdit3, 1);
+  const std::string released = d.Text(Control::SpinEdit3);
+  d.WaitUntil([] { return false; }, 300);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), released);
+}
+
+// Which text stays is the model's rule; the window decides when the focus has left.
+TEST_F(Scenarios, LeavingForAnotherControlClampsTheField) {
+  struct Row {
+    const char* what;
+    std::function<void(FormsDriver&)> moveFocus;
+  };
+  const Row rows[]{
+      {"Tab", [](FormsDriver& d) { d.Press(Key::Tab); }},
+      {"Shift+Tab", [](FormsDriver& d) { d.Press(Key::BackTab); }},
+      {"a click on another field", [](FormsDriver& d) { d.Click(Control::SpinEdit2); }},
+      {"a press on another field's button",
+       [](FormsDriver& d) {
+         d.PressStepButton(Control::SpinEdit3, -1);
+         d.ReleaseStepButton(Control::SpinEdit3, -1);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    d.Focus(Control::SpinEdit1);
+    d.SetText(Control::SpinEdit1, "99");
+    row.moveFocus(d);
+    EXPECT_NE(d.Focused(), Control::SpinEdit1);
+    EXPECT_EQ(d.Text(Control::SpinEdit1), "16");
+  }
+}
+
+TEST_F(Scenarios, TabFollowsTheDesignedOrder) {
+  for (const Control next :
+       {Control::SpinEdit2, Control::BitBtn1, Control::SpinEdit3, Control::SpinEdit1}) {
+    d.Press(Key::Tab);
+    EXPECT_EQ(d.Focused(), next);
+  }
+  for (const Control previous : {Control::SpinEdit3, Control::BitBtn1}) {
+    d.Press(Key::BackTab);
+    EXPECT_EQ(d.Focused(), previous);
+  }
+}
+
+TEST_F(Scenarios, EnterAndSpaceOnTheFocusedOkButtonConfirm) {
+  for (const Key key : {Key::Enter, Key::Space}) {
+    SCOPED_TRACE(key == Key::Enter ? "Enter" : "Space");
+    d.Focus(Control::BitBtn1);
+    d.Press(key);
+    EXPECT_TRUE(d.IsShown(Window::Form1));
+    EXPECT_FALSE(d.IsShown(Window::Form3));
+    d.ChooseMenuItem(7);
+  }
+  EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(Scenarios, SettingsGiveTheFocusBackWhereItWas) {
+  d.Press(Key::Tab);
+  EXPECT_EQ(d.Focused(), Control::SpinEdit2);
+  ConfirmSettings();
+  d.ChooseMenuItem(7);
+  EXPECT_TRUE(d.WaitUntil([this] { return d.Focused() == Control::BitBtn1; }, 5000));
+}
+
+TEST_F(Scenarios, AboutWindowClosesByOkEnterSpaceAndItsFrameOnly) {
+  struct Row {
+    const char* what;
+    std::function<void(FormsDriver&)> close;
+    ModalResult result;
+  };
+  const Row rows[]{
+      {"a click on OK", [](FormsDriver& d) { d.Click(Control::OKButton); }, ModalResult::Ok},
+      {"Enter", [](FormsDriver& d) { d.Press(Key::Enter); }, ModalResult::Ok},
+      {"Space", [](FormsDriver& d) { d.Press(Key::Space); }, ModalResult::Ok},
+      {"the frame's close button", [](FormsDriver& d) { d.Close(Window::AboutBox); },
+       ModalResult::Cancel},
+  };
+  ConfirmSettings();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const ModalResult result = d.RunAbout([&] {
+      EXPECT_TRUE(d.IsShown(Window::AboutBox));
+      EXPECT_FALSE(d.TakesInput(Window::Form1));
+      EXPECT_EQ(d.Focused(), Control::OKButton);
+      d.Press(Key::Escape);  // does nothing
+      EXPECT_TRUE(d.IsShown(Window::AboutBox));
+      row.close(d);
+    });
+    EXPECT_EQ(result, row.result);
+    EXPECT_FALSE(d.IsShown(Window::AboutBox));
+    EXPECT_TRUE(d.TakesInput(Window::Form1));
+  }
+}
+
+TEST_F(Scenarios, AboutWindowIsCentredTheFirstTimeAndThenStaysWhereItWasLeft) {
+  ConfirmSettings();
+  d.RunAbout([this] { d.Close(Window::AboutBox); });
+  const Bounds first = d.OuterBounds(Window::AboutBox);
+  const Bounds screen = d.Screen();
+  EXPECT_EQ(first, CentreIn(first.Width, first.Height, screen));
+  d.MoveTo(Window::AboutBox, 40, 50);
+  d.RunAbout([this] { d.Close(Window::AboutBox); });
+  const Bounds again = d.OuterBounds(Window::AboutBox);
+  EXPECT_EQ(again.Left, 40);
+  EXPECT_EQ(again.Top, 50);
+}
+
+TEST_F(Moves, FirstPressOnAMineLosesAndShowsEveryMine) {
+  Press(MouseButton::Right, {9, 9});
+  Press(MouseButton::Left, {2, 3});
+  EXPECT_EQ(d.GameModel().GameState, StateOver);
+  EXPECT_EQ(Code({2, 3}), 109);
+  ExpectBoardAsRepainted();  // revealed: the mode is the state, 2
+  EXPECT_EQ(PixelInside({2, 3}), Red);
+}
+
+TEST_F(Moves, MiddlePressOnlyStartsTheGame) {
+  const reference::Image before = d.BoardShown();
+  Press(MouseButton::Middle, {5, 5});
+  EXPECT_EQ(d.GameModel().GameState, StatePlaying);
+  EXPECT_EQ(d.BoardShown().Pixels, before.Pixels);
+}
+
+TEST_F(Moves, FloodPaintsWhatItOpens) {
+  Press(MouseButton::Right, {6, 6});
+  Press(MouseButton::Left, {10, 1});
+  EXPECT_EQ(Code({10, 1}), 100);
+  EXPECT_EQ(Code({6, 6}), 200);
+  EXPECT_EQ(Code({1, 1}), 100);
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Moves, ClearedFlagShowsRedUntilTheNextPaint) {
+  Press(MouseButton::Right, {4, 4});
+  ExpectBoardAsRepainted();
+  Press(MouseButton::Right, {4, 4});
+  EXPECT_EQ(Code({4, 4}), 0);
+  EXPECT_EQ(d.GameModel().FlagCount, 0);
+  EXPECT_EQ(PixelInside({4, 4}), Red);
+  d.Expose();
+  ExpectBoardAsRepainted();
+  EXPECT_NE(PixelInside({4, 4}), Red);
+}
+
+TEST_F(Moves, WinRepaintsTheBoardRevealed) {
+  Press(MouseButton::Right, {2, 3});
+  Press(MouseButton::Right, {9, 9});
+  EXPECT_EQ(d.GameModel().GameState, StateOver);
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Moves, FinishedGameIgnoresPressesUntilNewGame) {
+  Press(MouseButton::Left, {2, 3});
+  const reference::Image lost = d.BoardShown();
+  Press(MouseButton::Left, {5, 5});
+  Press(MouseButton::Right, {5, 5});
+  EXPECT_EQ(d.BoardShown().Pixels, lost.Pixels);
+  EXPECT_EQ(d.GameModel().FlagCount, 0);
+  d.ChooseMenuItem(2);
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+  Press(MouseButton::Right, {5, 5});
+  EXPECT_EQ(d.GameModel().FlagCount, 1);
+}
+
+TEST_F(Moves, PressesOffThePlayingCellsChangeNothing) {
+  d.ResizeClient(700, 600);  // room beyond the board
+  const Game before = d.GameModel();
+  const reference::Image picture = d.BoardShown();
+  for (const Point at : {Point{450, 10}, Point{10, 450}, Point{450, 450}, Point{-5, 10},
+                         Point{10, -5}, Point{-200, -200}, Point{600, 500}})
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+      d.PressBoard(button, at.X, at.Y);
+  EXPECT_EQ(d.GameModel().Field, before.Field);
+  EXPECT_EQ(d.GameModel().FlagCount, 0);
+  EXPECT_EQ(d.BoardShown().Pixels, picture.Pixels);
+}

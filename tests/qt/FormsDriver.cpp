@@ -1,0 +1,241 @@
+// The windows' scenarios through the Qt front end, on the offscreen platform: Qt's events, sent as
+// the platform sends them where Qt Test can, to the widgets' handlers where it cannot.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include "FormsDriver.h"
+#include "forms/Unit1.h"
+#include "qt/Forms.h"
+#include "qt/Looks.h"
+#include "qt/QtCanvas.h"
+#include "qt/SpinEdit.h"
+#include "qt/Unit1.h"
+#include "qt/Unit2.h"
+#include "qt/Unit3.h"
+
+namespace zorvik::scenarios {
+namespace {
+
+TSpinEdit* FieldOf(Control control) {
+  switch (control) {
+    case Control::SpinEdit1:
+      return Form3->SpinEdit1;
+    case Control::SpinEdit2:
+      return Form3->SpinEdit2;
+    default:
+      return Form3->SpinEdit3;
+  }
+}
+
+QWidget* WidgetOf(Control control) {
+  switch (control) {
+    case Control::BitBtn1:
+      return Form3->BitBtn1;
+    case Control::OKButton:
+      return AboutBox->OKButton;
+    default:
+      return FieldOf(control);
+  }
+}
+
+QWidget* WindowOf(Window window) {
+  switch (window) {
+    case Window::Form3:
+      return Form3;
+    case Window::Form1:
+      return Form1;
+    default:
+      return AboutBox;
+  }
+}
+
+QToolButton* StepButtonOf(Control field, int32_t delta) {
+  return delta > 0 ? FieldOf(field)->upButton() : FieldOf(field)->downButton();
+}
+
+Bounds BoundsOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+reference::Image ImageOf(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  reference::Image result{image.width(), image.height(), {}};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) result.Pixels.push_back(image.pixel(x, y));
+  return result;
+}
+
+class QtFormsDriver final : public FormsDriver {
+ public:
+  void Start() override {
+    CreateForms();
+    Form3->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+  }
+  void Stop() override { DestroyForms(); }
+
+  bool IsShown(Window window) override { return WindowOf(window)->isVisible(); }
+  bool TakesInput(Window window) override {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == WindowOf(window);
+  }
+  Bounds OuterBounds(Window window) override { return BoundsOf(WindowOf(window)->frameGeometry()); }
+  void MoveTo(Window window, int32_t left, int32_t top) override {
+    WindowOf(window)->move(left, top);
+  }
+  Bounds Screen() override { return BoundsOf(QGuiApplication::primaryScreen()->geometry()); }
+  void Close(Window window) override { WindowOf(window)->close(); }
+  std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
+    QTimer::singleShot(0, action);
+    QTimer limit;
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    limit.start(5000);
+    const int code = QCoreApplication::exec();
+    return code == -1 ? std::nullopt : std::optional<int>(code);
+  }
+
+  std::string Text(Control field) override { return FieldOf(field)->Text(); }
+  void SetText(Control field, std::string_view utf8) override { FieldOf(field)->SetText(utf8); }
+  int32_t Value(Control field) override { return FieldOf(field)->Value(); }
+  char32_t DecimalSeparator() override {
+    return FieldOf(Control::SpinEdit1)->locale().decimalPoint().toUcs4().value(0);
+  }
+  void UseRepeatTimer(RepeatTimer& timer) override {
+    for (const Control field : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3})
+      FieldOf(field)->UseRepeatTimer(timer);
+  }
+  bool WaitUntil(const std::function<bool()>& done, int32_t ms) override {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QTest::qWait(10);
+    }
+    return true;
+  }
+
+  void Focus(Control control) override { WidgetOf(control)->setFocus(Qt::OtherFocusReason); }
+  std::optional<Control> Focused() override {
+    for (const Control control : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3,
+                                  Control::BitBtn1, Control::OKButton})
+      if (QApplication::focusWidget() == WidgetOf(control)) return control;
+    return std::nullopt;
+  }
+  // Each character as a key of its own that types it; Qt Test's typing takes Latin-1 alone.
+  void Type(std::string_view utf8) override {
+    for (const char32_t c : QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toUcs4()) {
+      const QString text = QString::fromUcs4(&c, 1);
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+      }
+    }
+  }
+  void Paste(std::string_view utf8) override {
+    QApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  }
+  void Press(Key key) override {
+    const auto [code, modifiers] = [key]() -> std::pair<Qt::Key, Qt::KeyboardModifiers> {
+      switch (key) {
+        case Key::Up:
+          return {Qt::Key_Up, {}};
+        case Key::Down:
+          return {Qt::Key_Down, {}};
+        case Key::Enter:
+          return {Qt::Key_Return, {}};
+        case Key::Tab:
+          return {Qt::Key_Tab, {}};
+        case Key::BackTab:
+          return {Qt::Key_Backtab, Qt::ShiftModifier};
+        case Key::Space:
+          return {Qt::Key_Space, {}};
+        default:
+          return {Qt::Key_Escape, {}};
+      }
+    }();
+    QTest::keyClick(QApplication::focusWidget(), code, modifiers);
+  }
+  void Click(Control control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+  void PressStepButton(Control field, int32_t delta) override {
+    QTest::mousePress(StepButtonOf(field, delta), Qt::LeftButton, {}, QPoint(2, 2));
+  }
+  void MovePointer(Control field, int32_t delta, bool onTheButton) override {
+    QToolButton* button = StepButtonOf(field, delta);
+    const QPoint at = onTheButton ? QPoint(2, 2) : QPoint(200, 200);
+    QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QApplication::sendEvent(button, &move);
+  }
+  void ReleaseStepButton(Control field, int32_t delta) override {
+    QTest::mouseRelease(StepButtonOf(field, delta), Qt::LeftButton, {}, QPoint(2, 2));
+  }
+
+  Game& GameModel() override { return Form1->game(); }
+  Bounds ClientBounds() override { return BoundsOf(Form1->board()->rect()); }
+  void ResizeClient(int32_t width, int32_t height) override {
+    Form1->resize(width, height + Form1->MainMenu1->height());
+    WaitUntil([width] { return Form1->board()->width() == width; }, 5000);
+  }
+  void ChooseMenuItem(int32_t number) override {
+    Form1->MainMenu1->findChild<QAction*>(QString("N%1").arg(number))->trigger();
+  }
+  void PressBoard(MouseButton button, int32_t x, int32_t y) override {
+    const Qt::MouseButton qt = button == MouseButton::Left    ? Qt::LeftButton
+                               : button == MouseButton::Right ? Qt::RightButton
+                                                              : Qt::MiddleButton;
+    QTest::mousePress(Form1->board(), qt, {}, QPoint(x, y));
+    QTest::mouseRelease(Form1->board(), qt, {}, QPoint(x, y));
+  }
+  void Expose() override {
+    QWindow* window = Form1->windowHandle();
+    QExposeEvent expose(QRect(QPoint(0, 0), window->size()));
+    QCoreApplication::sendEvent(window, &expose);
+  }
+  reference::Image BoardShown() override {
+    const Game& game = Form1->game();
+    const QRect board(0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
+    return ImageOf(Form1->board()->grab(board).toImage());
+  }
+  reference::Image BoardRepainted() override {
+    const Game& game = Form1->game();
+    QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);
+    QtCanvas canvas(image, Form1->font());
+    canvas.SetPixelsPerInch(FormsDpi());
+    PaintBoard(canvas, game);
+    return ImageOf(image);
+  }
+
+  ModalResult RunAbout(const std::function<void()>& whileOpen) override {
+    QTimer::singleShot(0, [&whileOpen] {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(AboutBox));
+      whileOpen();
+    });
+    QTimer limit;
+    QObject::connect(&limit, &QTimer::timeout, [] { AboutBox->done(-1); });
+    limit.start(5000);
+    Form1->N6->trigger();
+    switch (AboutBox->result()) {
+      case QDialog::Accepted:
+        return ModalResult::Ok;
+      case QDialog::Rejected:
+        return ModalResult::Cancel;
+      default:
+        return ModalResult::Other;
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FormsDriver> MakeFormsDriver() { return std::make_unique<QtFormsDriver>(); }
+
+}  // namespace zorvik::scenarios

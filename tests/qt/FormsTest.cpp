@@ -1,0 +1,104 @@
+// What only the Qt front end has: the menu as Qt holds it, the About window's modality, input
+// methods, and the focus reasons that do not clamp a field. The windows' other behaviour is in the
+// shared scenarios.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "WindowFixture.h"
+#include "forms/Layouts.h"
+#include "qt/Looks.h"
+#include "qt/SpinEdit.h"
+#include "qt/Unit1.h"
+#include "qt/Unit2.h"
+#include "qt/Unit3.h"
+
+using namespace zorvik;
+
+class FormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    beeps_ = 0;
+    SetBeepHandler([this] { ++beeps_; });
+    CreateForms();
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+  }
+  void cleanup() { CloseWindows(); }
+
+  void menuHoldsTheLayoutsItemsWithoutShortcuts() {
+    QVERIFY(!Form1->MainMenu1->isNativeMenuBar());
+    const QList<QAction*> top = Form1->MainMenu1->actions();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[0], Form1->N1->menuAction());
+    QCOMPARE(top[1], Form1->N5->menuAction());
+    QList<QAction*> items;
+    for (QAction* menu : top) items << menu << menu->menu()->actions();
+    QCOMPARE(items.size(), qsizetype(Form1Layout::MainMenu1.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const MenuItemLayout& item = Form1Layout::MainMenu1[size_t(i)];
+      QCOMPARE(items[i]->isSeparator(), item.IsSeparator());
+      if (!item.IsSeparator()) QCOMPARE(items[i]->text(), TextOf(item.Caption));
+      QVERIFY(items[i]->shortcut().isEmpty());
+    }
+    QVERIFY(Form1->N3->isSeparator());
+  }
+
+  void aboutWindowIsApplicationModal() {
+    QCOMPARE(AboutBox->windowModality(), Qt::ApplicationModal);
+  }
+
+  // Which text stays is the model's rule; the window decides when the focus has left.
+  void focusLeavingTheWindowKeepsTheText_data() {
+    QTest::addColumn<int>("reason");
+    QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason);
+    QTest::newRow("the context menu") << int(Qt::PopupFocusReason);
+    QTest::newRow("the menu bar") << int(Qt::MenuBarFocusReason);
+  }
+  void focusLeavingTheWindowKeepsTheText() {
+    QFETCH(int, reason);
+    Form3->SpinEdit1->setText("99");
+    QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+    QApplication::sendEvent(Form3->SpinEdit1, &out);
+    QCOMPARE(Form3->SpinEdit1->text(), QString("99"));
+  }
+
+  void inputMethodTextGoesThroughTheKeyFilter_data() {
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("digits") << "12"
+                            << "12" << 0;
+    QTest::newRow("letters refused") << "1é2ж"
+                                     << "12" << 2;
+    QTest::newRow("other scripts' digits refused") << "٣4"
+                                                   << "4" << 1;
+    QTest::newRow("beyond the basic plane") << "🙂7"
+                                            << "7" << 1;
+  }
+  void inputMethodTextGoesThroughTheKeyFilter() {
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    TSpinEdit* field = Form3->SpinEdit1;
+    field->clear();
+    QInputMethodEvent preedit("é", {});  // shown while composing, not yet typed
+    QApplication::sendEvent(field, &preedit);
+    QCOMPARE(beeps_, 0);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(field, &commit);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(beeps_, beeps);
+  }
+
+ private:
+  int beeps_ = 0;
+};
+
+QTEST_MAIN(FormsTest)
+#include "FormsTest.moc"

@@ -1,0 +1,226 @@
+// The windows' scenarios through the Windows front end, under Wine: messages posted and sent
+// through the program's own message handling.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "FormsDriver.h"
+#include "WindowFixture.h"
+#include "forms/Unit1.h"
+#include "win32/Forms.h"
+#include "win32/Unit1.h"
+#include "win32/Unit2.h"
+#include "win32/Unit3.h"
+#include "win32/Utf16.h"
+
+namespace zorvik::scenarios {
+namespace {
+
+using namespace zorvik::testing;
+
+TSpinEdit& FieldOf(Control control) {
+  switch (control) {
+    case Control::SpinEdit1:
+      return Form3->SpinEdit1;
+    case Control::SpinEdit2:
+      return Form3->SpinEdit2;
+    default:
+      return Form3->SpinEdit3;
+  }
+}
+
+HWND HandleOf(Control control) {
+  switch (control) {
+    case Control::BitBtn1:
+      return Form3->BitBtn1;
+    case Control::OKButton:
+      return AboutBox->OKButton;
+    default:
+      return FieldOf(control).Handle;
+  }
+}
+
+HWND HandleOf(Window window) {
+  switch (window) {
+    case Window::Form3:
+      return Form3->Handle;
+    case Window::Form1:
+      return Form1->Handle;
+    default:
+      return AboutBox->Handle;
+  }
+}
+
+HWND StepButtonOf(Control field, int32_t delta) {
+  return delta > 0 ? FieldOf(field).UpButton.Handle : FieldOf(field).DownButton.Handle;
+}
+
+// Puts the pointer on the button or off it, and tells the button where it is as the pointer's own
+// moves would: once the window is active, Wine reports where the display's pointer really is.
+LPARAM PointTo(HWND button, bool onTheButton) {
+  POINT at = onTheButton ? POINT{2, 2} : POINT{200, 200};
+  POINT screen = at;
+  ClientToScreen(button, &screen);
+  SetCursorPos(screen.x, screen.y);
+  return MAKELPARAM(at.x, at.y);
+}
+
+const std::function<void()>* aboutAction = nullptr;
+
+void CALLBACK RunWhileAboutOpen(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  (*aboutAction)();
+}
+
+// A modal loop left open closes after a few seconds, so that a failing row cannot hang the test.
+void CALLBACK CloseAboutLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PostMessageW(AboutBox->Handle, WM_CLOSE, 0, 0);
+}
+
+class Win32FormsDriver final : public FormsDriver {
+ public:
+  void Start() override { OpenSettingsWindow(); }
+  void Stop() override {
+    Pump();
+    DestroyForms();
+  }
+
+  bool IsShown(Window window) override { return IsWindowVisible(HandleOf(window)) != 0; }
+  bool TakesInput(Window window) override { return IsWindowEnabled(HandleOf(window)) != 0; }
+  Bounds OuterBounds(Window window) override { return zorvik::OuterBounds(HandleOf(window)); }
+  void MoveTo(Window window, int32_t left, int32_t top) override {
+    SetWindowPos(HandleOf(window), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  Bounds Screen() override {
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  void Close(Window window) override {
+    PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+  }
+  std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
+    TakeExitCode();
+    action();
+    Pump();
+    return TakeExitCode();
+  }
+
+  std::string Text(Control field) override { return FieldOf(field).Text(); }
+  void SetText(Control field, std::string_view utf8) override { FieldOf(field).SetText(utf8); }
+  int32_t Value(Control field) override { return FieldOf(field).Value(); }
+  char32_t DecimalSeparator() override {
+    wchar_t separator[4]{};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+    return separator[0];
+  }
+  void UseRepeatTimer(RepeatTimer& timer) override {
+    for (const Control field : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3})
+      FieldOf(field).UseRepeatTimer(timer);
+  }
+  bool WaitUntil(const std::function<bool()>& done, int32_t ms) override {
+    return PumpUntil(done, static_cast<DWORD>(ms));
+  }
+
+  void Focus(Control control) override { SetFocus(HandleOf(control)); }
+  std::optional<Control> Focused() override {
+    for (const Control control : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3,
+                                  Control::BitBtn1, Control::OKButton})
+      if (GetFocus() == HandleOf(control)) return control;
+    return std::nullopt;
+  }
+  void Type(std::string_view utf8) override { zorvik::testing::Type(ToUtf16(utf8)); }
+  void Paste(std::string_view utf8) override {
+    const std::wstring text = ToUtf16(utf8);
+    ASSERT_TRUE(OpenClipboard(Form3->Handle));
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    zorvik::testing::Type(L"\x16");  // Ctrl+V
+  }
+  void Press(Key key) override {
+    switch (key) {
+      case Key::Up:
+        return PressKey(VK_UP);
+      case Key::Down:
+        return PressKey(VK_DOWN);
+      case Key::Enter:
+        return PressKey(VK_RETURN);
+      case Key::Tab:
+        return PressKey(VK_TAB);
+      case Key::BackTab:
+        return PressKey(VK_TAB, VK_SHIFT);
+      case Key::Space:
+        return PressKey(VK_SPACE);
+      case Key::Escape:
+        return PressKey(VK_ESCAPE);
+    }
+  }
+  void Click(Control control) override {
+    const Bounds client = zorvik::ClientBounds(HandleOf(control));
+    zorvik::testing::Click(HandleOf(control), client.Width / 2, client.Height / 2);
+  }
+  void PressStepButton(Control field, int32_t delta) override {
+    HWND button = StepButtonOf(field, delta);
+    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, PointTo(button, true));
+  }
+  void MovePointer(Control field, int32_t delta, bool onTheButton) override {
+    HWND button = StepButtonOf(field, delta);
+    SendMessageW(button, WM_MOUSEMOVE, MK_LBUTTON, PointTo(button, onTheButton));
+  }
+  void ReleaseStepButton(Control field, int32_t delta) override {
+    SendMessageW(StepButtonOf(field, delta), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  }
+
+  Game& GameModel() override { return Form1->game(); }
+  Bounds ClientBounds() override { return zorvik::ClientBounds(Form1->Handle); }
+  void ResizeClient(int32_t width, int32_t height) override {
+    SetClientSize(Form1->Handle, width, height);
+    UpdateWindow(Form1->Handle);
+  }
+  void ChooseMenuItem(int32_t number) override {
+    SendMessageW(Form1->Handle, WM_COMMAND, static_cast<WPARAM>(number), 0);
+    Pump();
+  }
+  void PressBoard(MouseButton button, int32_t x, int32_t y) override {
+    const UINT down = button == MouseButton::Left    ? WM_LBUTTONDOWN
+                      : button == MouseButton::Right ? WM_RBUTTONDOWN
+                                                     : WM_MBUTTONDOWN;
+    zorvik::testing::Click(Form1->Handle, x, y, down);
+  }
+  void Expose() override {
+    InvalidateRect(Form1->Handle, nullptr, TRUE);
+    UpdateWindow(Form1->Handle);
+  }
+  reference::Image BoardShown() override { return zorvik::testing::BoardShown(); }
+  reference::Image BoardRepainted() override { return zorvik::testing::BoardRepainted(); }
+
+  ModalResult RunAbout(const std::function<void()>& whileOpen) override {
+    aboutAction = &whileOpen;
+    SetTimer(nullptr, 0, 0, RunWhileAboutOpen);
+    const UINT_PTR limit = SetTimer(nullptr, 0, 5000, CloseAboutLeftOpen);
+    Form1->N6Click();
+    KillTimer(nullptr, limit);
+    // The display's late notices of the window's hiding (the X server's focus changes, which
+    // Wine takes up in its own time) arrive before anything else is shown.
+    PumpFor(200);
+    switch (AboutBox->ModalResult()) {
+      case IDOK:
+        return ModalResult::Ok;
+      case IDCANCEL:
+        return ModalResult::Cancel;
+      default:
+        return ModalResult::Other;
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<FormsDriver> MakeFormsDriver() { return std::make_unique<Win32FormsDriver>(); }
+
+}  // namespace zorvik::scenarios

@@ -1,0 +1,84 @@
+// What only the Windows front end has: the menu as Windows holds it, characters beyond the basic
+// plane as two UTF-16 units, and the focus leaving the program. The windows' other behaviour is in
+// the shared scenarios.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "forms/Layouts.h"
+#include "win32/Unit1.h"
+#include "win32/Unit3.h"
+#include "win32/Utf16.h"
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+std::wstring MenuText(HMENU menu, UINT position) {
+  wchar_t text[64]{};
+  GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+  return text;
+}
+
+}  // namespace
+
+TEST_F(FormsTest, MenuHoldsTheLayoutsItemsWithTheirNumbersAndNoShortcuts) {
+  HMENU bar = GetMenu(Form1->Handle);
+  ASSERT_EQ(bar, Form1->MainMenu1);
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  EXPECT_EQ(GetSubMenu(bar, 0), Form1->N1);
+  EXPECT_EQ(GetSubMenu(bar, 1), Form1->N5);
+  int top = -1;
+  UINT position = 0;
+  for (const MenuItemLayout& item : Form1Layout::MainMenu1) {
+    SCOPED_TRACE(std::string(item.Name));
+    if (item.TopLevel) {
+      EXPECT_EQ(MenuText(bar, static_cast<UINT>(++top)), ToUtf16(item.Caption));
+      position = 0;
+      continue;
+    }
+    HMENU submenu = GetSubMenu(bar, top);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_ID;
+    ASSERT_TRUE(GetMenuItemInfoW(submenu, position, TRUE, &info));
+    EXPECT_EQ(info.wID, static_cast<UINT>(item.Number));
+    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, item.IsSeparator());
+    if (!item.IsSeparator()) {
+      const std::wstring caption = MenuText(submenu, position);
+      EXPECT_EQ(caption, ToUtf16(item.Caption));
+      EXPECT_EQ(caption.find_first_of(L"&\t"), caption.npos);  // no access letter, no shortcut
+    }
+    ++position;
+  }
+  EXPECT_EQ(GetMenuItemCount(Form1->N1), 4);
+  EXPECT_EQ(GetMenuItemCount(Form1->N5), 1);
+}
+
+TEST_F(FormsTest, ACharacterBeyondTheBasicPlaneIsRefusedWithOneBeep) {
+  SetFocus(Form3->SpinEdit1.Handle);
+  Form3->SpinEdit1.SetText("");
+  Type(
+      L"\U0001F642"
+      L"7");
+  EXPECT_EQ(Form3->SpinEdit1.Text(), "7");
+  EXPECT_EQ(beeps_, 1);
+}
+
+// Only the focus moving to another control of the window clamps.
+TEST_F(FormsTest, TheFocusLeavingTheWindowKeepsTheText) {
+  HWND elsewhere = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
+                                   nullptr, nullptr, nullptr);
+  for (HWND next : {elsewhere, static_cast<HWND>(nullptr)}) {
+    SetActiveWindow(Form3->Handle);
+    SetFocus(Form3->SpinEdit1.Handle);
+    Form3->SpinEdit1.SetText("99");
+    SetFocus(next);
+    EXPECT_NE(GetFocus(), Form3->SpinEdit1.Handle);
+    EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
+  }
+  DestroyWindow(elsewhere);
+}
