@@ -8,7 +8,7 @@ as_root() {
 # Installs the Debian packages named in $@ that are missing, saying which. Packages already there
 # cost one dpkg query each.
 install_missing() {
-  local missing=()
+  local missing=() pkg
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$pkg")
@@ -62,17 +62,45 @@ build_tree() {
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# Starts an Xvfb of our own for Wine's display on a free display number and exports DISPLAY; the
-# EXIT trap stops it (and the Wine prefix's processes, once WINEPREFIX is set) by its pid.
+# Runs the command in $1 when the shell exits, after those added before it and after an exit trap
+# that was set before the first of them.
+EXIT_COMMANDS=()
+run_exit_commands() {
+  local command
+  for command in "${EXIT_COMMANDS[@]}"; do eval "$command"; done
+}
+add_exit_trap() {
+  local command=$1 existing
+  if [ ${#EXIT_COMMANDS[@]} -eq 0 ]; then
+    existing=$(trap -p EXIT)
+    if [ -n "$existing" ]; then
+      eval "set -- $existing"
+      EXIT_COMMANDS+=("$3")
+    fi
+  fi
+  EXIT_COMMANDS+=("$command")
+  trap run_exit_commands EXIT
+}
+
+# Starts an Xvfb of our own for Wine's display on a free display number and exports DISPLAY; at
+# exit, it is stopped by its pid (and the Wine prefix's processes, once WINEPREFIX is set). Xvfb
+# writes the display's number into a pipe, which is opened for reading and writing at once, so
+# that neither side waits for the other, and which is waited on for 30 seconds at most.
 start_xvfb() {
-  local fifo display
+  local fifo fd display
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$fifo" 2>/dev/null &
-  XVFB_PID=$!
-  trap stop_wine EXIT
-  read -r display <"$fifo" || { echo "Xvfb did not start"; return 1; }
+  exec {fd}<>"$fifo"
   rm -f "$fifo"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>&"$fd" 2>/dev/null &
+  XVFB_PID=$!
+  add_exit_trap stop_wine
+  if ! read -r -t 30 -u "$fd" display; then
+    exec {fd}<&-
+    echo "Xvfb did not start within 30 seconds" >&2
+    return 1
+  fi
+  exec {fd}<&-
   export DISPLAY=":$display"
 }
 

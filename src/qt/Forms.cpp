@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
+#include "forms/Forms.h"
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
@@ -47,20 +48,10 @@ void WatchForDestroyedWindows() {}
 }  // namespace
 
 void CreateForms() {
-  Form3 = new TForm3;
-  Form1 = new TForm1;
-  Form1->FormCreate();
-  AboutBox = new TAboutBox;
+  CreateFormsInOrder(Form3, Form1, AboutBox, [] { return new TAboutBox; });
   WatchForDestroyedWindows();
 }
 
-void DestroyForms() {
-  delete AboutBox;
-  delete Form1;
-  delete Form3;
-  AboutBox = nullptr;
-  Form1 = nullptr;
-  Form3 = nullptr;
-}
+void DestroyForms() { DestroyFormsInOrder(Form3, Form1, AboutBox); }
 
 }  // namespace zorvik

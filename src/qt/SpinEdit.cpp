@@ -55,26 +55,20 @@ void TSpinEdit::SetText(std::string_view utf8) {
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   StepButton* hold = watched == up_ ? &upHold_ : watched == down_ ? &downHold_ : nullptr;
-  if (hold == nullptr) return QLineEdit::eventFilter(watched, event);
-  const auto* mouse = static_cast<const QMouseEvent*>(event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      if (mouse->button() != Qt::LeftButton) break;
-      // A press on a button puts the focus into the field, as a click in the field would.
-      setFocus(Qt::MouseFocusReason);
-      hold->Press();
-      break;
-    case QEvent::MouseMove:
-      if (hold->Held())
-        hold->MovePointer(
-            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()));
-      break;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() == Qt::LeftButton) hold->Release();
-      break;
-    default:
-      break;
+  const QEvent::Type type = event->type();
+  const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                     type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+  if (hold == nullptr || !mouse) return QLineEdit::eventFilter(watched, event);
+  const auto* at = static_cast<const QMouseEvent*>(event);
+  const bool left = at->button() == Qt::LeftButton;
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && left) {
+    // A press on a button puts the focus into the field, as a click in the field would.
+    setFocus(Qt::MouseFocusReason);
+    hold->Press();
+  } else if (type == QEvent::MouseMove && hold->Held()) {
+    hold->MovePointer(static_cast<QWidget*>(watched)->rect().contains(at->position().toPoint()));
+  } else if (type == QEvent::MouseButtonRelease && left) {
+    hold->Release();
   }
   return false;  // the button draws itself pushed and released
 }

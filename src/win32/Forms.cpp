@@ -1,5 +1,6 @@
 #include "win32/Forms.h"
 
+#include "forms/Forms.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -7,20 +8,10 @@
 namespace zorvik {
 
 void CreateForms() {
-  Form3 = new TForm3;
-  Form1 = new TForm1;
-  Form1->FormCreate();
-  AboutBox = new TAboutBox(Form1->Handle);
+  CreateFormsInOrder(Form3, Form1, AboutBox, [] { return new TAboutBox(Form1->Handle); });
 }
 
-void DestroyForms() {
-  delete AboutBox;
-  delete Form1;
-  delete Form3;
-  AboutBox = nullptr;
-  Form1 = nullptr;
-  Form3 = nullptr;
-}
+void DestroyForms() { DestroyFormsInOrder(Form3, Form1, AboutBox); }
 
 void ProcessMessage(MSG& msg) {
   HWND window = GetAncestor(msg.hwnd, GA_ROOT);

@@ -1,11 +1,9 @@
-// Creates the program's three windows in their required order, removes them again, and carries
-// their messages.
+// Creates the program's three windows in their required order (forms/Forms.h), removes them again,
+// and carries their messages.
 #pragma once
 
 #include "win32/WinApi.h"
 
-// The settings window first, since the game window's set-up reads its fields; each window's
-// variable is set before that window's creation handler runs.
 namespace zorvik {
 
 void CreateForms();

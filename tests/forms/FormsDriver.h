@@ -24,6 +24,13 @@ enum class Control { SpinEdit1, SpinEdit2, SpinEdit3, BitBtn1, OKButton };
 enum class Key { Up, Down, Enter, Tab, BackTab, Space, Escape };
 enum class ModalResult { Ok, Cancel, Other };
 
+// A toolkit's modal result, given its codes for OK and Cancel.
+constexpr ModalResult ModalResultOf(int result, int ok, int cancel) {
+  return result == ok       ? ModalResult::Ok
+         : result == cancel ? ModalResult::Cancel
+                            : ModalResult::Other;
+}
+
 class FormsDriver {
  public:
   virtual ~FormsDriver() = default;

@@ -223,14 +223,7 @@ class QtFormsDriver final : public FormsDriver {
     QObject::connect(&limit, &QTimer::timeout, [] { AboutBox->done(-1); });
     limit.start(5000);
     Form1->N6->trigger();
-    switch (AboutBox->result()) {
-      case QDialog::Accepted:
-        return ModalResult::Ok;
-      case QDialog::Rejected:
-        return ModalResult::Cancel;
-      default:
-        return ModalResult::Other;
-    }
+    return ModalResultOf(AboutBox->result(), QDialog::Accepted, QDialog::Rejected);
   }
 };
 

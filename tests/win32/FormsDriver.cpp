@@ -208,14 +208,7 @@ class Win32FormsDriver final : public FormsDriver {
     // The display's late notices of the window's hiding (the X server's focus changes, which
     // Wine takes up in its own time) arrive before anything else is shown.
     PumpFor(200);
-    switch (AboutBox->ModalResult()) {
-      case IDOK:
-        return ModalResult::Ok;
-      case IDCANCEL:
-        return ModalResult::Cancel;
-      default:
-        return ModalResult::Other;
-    }
+    return ModalResultOf(AboutBox->ModalResult(), IDOK, IDCANCEL);
   }
 };
 
