@@ -71,6 +71,8 @@ TEST(StepFieldValue, StepsFromTheNumberAndClamps) {
   EXPECT_EQ(StepFieldValue("abc", 1, 6, 16), 7);  // from the minimum
   EXPECT_EQ(StepFieldValue("abc", -1, 6, 16), 6);
   EXPECT_EQ(StepFieldValue("40", -1, 6, 16), 16);  // from beyond the range
+  EXPECT_EQ(StepFieldValue("-5", 1, 6, 16), 6);
+  EXPECT_EQ(StepFieldValue("$A", 1, 6, 16), 11);
   EXPECT_EQ(StepFieldValue("2147483647", 1, 1, 20), 20);
   EXPECT_EQ(StepFieldValue("-2147483648", -1, 1, 20), 1);
 }

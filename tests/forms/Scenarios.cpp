@@ -225,16 +225,15 @@ TEST_F(Scenarios, EnterInAFieldOnlyBeeps) {
   EXPECT_FALSE(d.IsShown(Window::Form1));
 }
 
+// How a text steps is the field reader's rule; the window steps the text it shows, by key or
+// button, each way.
 TEST_F(Scenarios, UpDownAndTheButtonsStepFromTheText) {
   struct Row {
     const char* start;
     int32_t delta;
     const char* text;
   };
-  const Row rows[]{{"10", 1, "11"},  {"10", -1, "9"}, {"16", 1, "16"},
-                   {"6", -1, "6"},   {"abc", 1, "7"}, {"abc", -1, "6"},
-                   {"99", -1, "16"}, {"$A", 1, "11"}, {"-5", 1, "6"}};
-  for (const Row& row : rows) {
+  for (const Row row : {Row{"10", 1, "11"}, Row{"10", -1, "9"}, Row{"abc", 1, "7"}}) {
     SCOPED_TRACE(std::string(row.start) + (row.delta > 0 ? " up" : " down"));
     d.Focus(Control::SpinEdit1);
     d.SetText(Control::SpinEdit1, row.start);

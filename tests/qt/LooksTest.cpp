@@ -60,6 +60,31 @@ QWidget* Control(const QString& name) {
   return controls.at(name);
 }
 
+// Every control of the layout table, with its parent and, for the fields, the text they start
+// with.
+struct Designed {
+  const ControlLayout* Layout;
+  const char* Parent;
+  const char* Text = nullptr;  // none: the table's
+};
+const Designed DesignedControls[]{
+    {&Form3Layout::Label1, "Form3"},
+    {&Form3Layout::Label2, "Form3"},
+    {&Form3Layout::Label3, "Form3"},
+    {&Form3Layout::Label4, "Form3"},
+    {&Form3Layout::SpinEdit1.Control, "Form3", "10"},
+    {&Form3Layout::SpinEdit2.Control, "Form3", "10"},
+    {&Form3Layout::BitBtn1, "Form3"},
+    {&Form3Layout::SpinEdit3.Control, "Form3", "10"},
+    {&AboutBoxLayout::Panel1, "AboutBox"},
+    {&AboutBoxLayout::ProgramIcon, "Panel1"},
+    {&AboutBoxLayout::ProductName, "Panel1"},
+    {&AboutBoxLayout::Version, "Panel1"},
+    {&AboutBoxLayout::Author, "Panel1"},
+    {&AboutBoxLayout::Town, "Panel1"},
+    {&AboutBoxLayout::OKButton, "AboutBox"},
+};
+
 QString TextOf(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
@@ -106,67 +131,41 @@ class LooksTest : public QObject {
   void cleanup() { DestroyForms(); }
 
   void everyControlAsDesigned_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("styled");  // bold and italic
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<QColor>("colour");  // invalid: the window-text colour
-    const QColor plain;
-    // clang-format off
-    QTest::newRow("Label1") << "Label1" << "Form3" << QRect(72, 24, 308, 37) << "Количество клеток" << 32 << true << true << Purple;
-    QTest::newRow("Label2") << "Label2" << "Form3" << QRect(8, 112, 215, 29) << "по горизонтали" << 24 << true << false << Teal;
-    QTest::newRow("Label3") << "Label3" << "Form3" << QRect(256, 112, 185, 29) << "по вертикали" << 24 << true << false << Teal;
-    QTest::newRow("Label4") << "Label4" << "Form3" << QRect(96, 192, 261, 37) << "Количество мин" << 32 << true << true << Purple;
-    QTest::newRow("SpinEdit1") << "SpinEdit1" << "Form3" << QRect(40, 152, 121, 22) << "10" << 11 << false << false << plain;
-    QTest::newRow("SpinEdit2") << "SpinEdit2" << "Form3" << QRect(280, 152, 121, 22) << "10" << 11 << false << false << plain;
-    QTest::newRow("BitBtn1") << "BitBtn1" << "Form3" << QRect(168, 336, 75, 25) << "OK" << 11 << false << false << plain;
-    QTest::newRow("SpinEdit3") << "SpinEdit3" << "Form3" << QRect(144, 272, 121, 22) << "10" << 11 << false << false << plain;
-    QTest::newRow("Panel1") << "Panel1" << "AboutBox" << QRect(8, 8, 281, 161) << "" << 11 << false << false << plain;
-    QTest::newRow("ProgramIcon") << "ProgramIcon" << "Panel1" << QRect(8, 8, 65, 57) << "" << 11 << false << false << plain;
-    QTest::newRow("ProductName") << "ProductName" << "Panel1" << QRect(88, 16, 58, 13) << "Зорвик" << 11 << false << false << plain;
-    QTest::newRow("Version") << "Version" << "Panel1" << QRect(88, 40, 55, 13) << "Версия-1.0" << 11 << false << false << plain;
-    QTest::newRow("Author") << "Author" << "Panel1" << QRect(8, 80, 79, 13) << "Проект Зорвик" << 11 << false << false << plain;
-    QTest::newRow("Town") << "Town" << "Panel1" << QRect(8, 104, 97, 26) << "Свободная игра, лицензия MIT" << 11 << false << false << plain;
-    QTest::newRow("OKButton") << "OKButton" << "AboutBox" << QRect(111, 180, 75, 25) << "OK" << 11 << false << false << plain;
-    // clang-format on
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < std::size(DesignedControls); ++i)
+      QTest::newRow(DesignedControls[i].Layout->Name.data()) << int(i);
   }
   void everyControlAsDesigned() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
-    QFETCH(int, pixels);
-    QFETCH(bool, styled);
-    QFETCH(bool, underline);
-    QFETCH(QColor, colour);
-    QWidget* control = Control(name);
+    QFETCH(int, index);
+    const auto [layout, parent, text] = DesignedControls[index];
+    QWidget* control = Control(TextOf(layout->Name));
     const std::map<QString, QWidget*> parents{
         {"Form3", Form3}, {"AboutBox", AboutBox}, {"Panel1", AboutBox->Panel1}};
     QCOMPARE(control->parentWidget(), parents.at(parent));
     // A line of text may widen its label at larger fonts, never narrow it or move it.
+    const Bounds b = layout->Place;
+    const QRect designed = Scaled(QRect(b.Left, b.Top, b.Width, b.Height));
     const QRect placed = control->geometry();
-    QCOMPARE(placed.topLeft(), Scaled(geometry).topLeft());
-    QCOMPARE(placed.height(), Scaled(geometry).height());
-    QVERIFY(placed.width() == Scaled(geometry).width() ||
-            (FontDpi() > 96 && placed.width() > Scaled(geometry).width()));
+    QCOMPARE(placed.topLeft(), designed.topLeft());
+    QCOMPARE(placed.height(), designed.height());
+    QVERIFY(placed.width() == designed.width() ||
+            (FontDpi() > 96 && placed.width() > designed.width()));
     QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-    QCOMPARE(TextOf(control), text);
+    QCOMPARE(TextOf(control), text ? QString(text) : TextOf(layout->Text));
     const QFont font = control->font();
     QCOMPARE(font.families(), WindowFont().families());  // which face that is: see below
-    QCOMPARE(font.pixelSize(), Scaled(pixels));
-    QCOMPARE(font.bold(), styled);
-    QCOMPARE(font.italic(), styled);
-    QCOMPARE(font.underline(), underline);
-    const QColor expected =
-        colour.isValid() ? colour : Form3->palette().color(QPalette::WindowText);
+    QCOMPARE(font.pixelSize(), Scaled(layout->Font.Height));
+    QCOMPARE(font.bold(), layout->Font.Bold);
+    QCOMPARE(font.italic(), layout->Font.Italic);
+    QCOMPARE(font.underline(), layout->Font.Underline);
+    const QColor expected = layout->Colour
+                                ? QColor(layout->Colour->R, layout->Colour->G, layout->Colour->B)
+                                : Form3->palette().color(QPalette::WindowText);
     QCOMPARE(control->palette().color(QPalette::WindowText), expected);
     // The text fits its designed box in the face actually used.
-    if (qobject_cast<QLabel*>(control) && name != "Town") {
+    if (qobject_cast<QLabel*>(control) && !layout->WordWrap) {
       const QFontMetrics metrics(font);
-      QVERIFY(metrics.horizontalAdvance(text) <= control->width());
+      QVERIFY(metrics.horizontalAdvance(TextOf(control)) <= control->width());
       QVERIFY(metrics.height() <= control->height());
     }
   }
@@ -189,13 +188,15 @@ class LooksTest : public QObject {
   }
 
   void windowsAsDesigned() {
-    QCOMPARE(Form1->windowTitle(), QString("Зорвик"));
-    QCOMPARE(Form3->windowTitle(), QString("Настройка"));
-    QCOMPARE(AboutBox->windowTitle(), QString("О программе"));
+    QCOMPARE(Form1->windowTitle(), TextOf(Form1Layout::Caption));
+    QCOMPARE(Form3->windowTitle(), TextOf(Form3Layout::Caption));
+    QCOMPARE(AboutBox->windowTitle(), TextOf(AboutBoxLayout::Caption));
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    QCOMPARE(Form3->frameGeometry(), Scaled({253, 210, 470, 404}));  // no frame offscreen
-    QCOMPARE(Form1->pos(), QPoint(Scaled(194), Scaled(108)));
+    const Bounds settings = Form3Layout::Place;
+    QCOMPARE(Form3->frameGeometry(),  // no frame offscreen
+             Scaled({settings.Left, settings.Top, settings.Width, settings.Height}));
+    QCOMPARE(Form1->pos(), QPoint(Scaled(Form1Layout::Left), Scaled(Form1Layout::Top)));
     QCOMPARE(Form3->windowType(), Qt::Window);
     QCOMPARE(Form1->windowType(), Qt::Window);
     QVERIFY(Form1->minimumSize() != Form1->maximumSize());
@@ -205,7 +206,8 @@ class LooksTest : public QObject {
     QVERIFY(about & Qt::WindowSystemMenuHint);
     QVERIFY(about & Qt::WindowCloseButtonHint);
     QVERIFY(!(about & Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(AboutBox->minimumSize(), QSize(Scaled(298), Scaled(213)));
+    QCOMPARE(AboutBox->minimumSize(),
+             QSize(Scaled(AboutBoxLayout::ClientWidth), Scaled(AboutBoxLayout::ClientHeight)));
     QCOMPARE(AboutBox->maximumSize(), AboutBox->minimumSize());
     QVERIFY(Form3->BitBtn1->isDefault());
     QVERIFY(AboutBox->OKButton->isDefault());
