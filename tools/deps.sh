@@ -82,17 +82,18 @@ add_exit_trap() {
   trap run_exit_commands EXIT
 }
 
-# Starts an Xvfb of our own for Wine's display on a free display number and exports DISPLAY; at
-# exit, it is stopped by its pid (and the Wine prefix's processes, once WINEPREFIX is set). Xvfb
-# writes the display's number into a pipe, which is opened for reading and writing at once, so
-# that neither side waits for the other, and which is waited on for 30 seconds at most.
+# Starts an Xvfb of our own on a free display number, with a screen of $1 (1024x768x24 unless
+# given), and exports DISPLAY; at exit, it is stopped by its pid (and the Wine prefix's processes,
+# once WINEPREFIX is set). Xvfb writes the display's number into a pipe, which is opened for
+# reading and writing at once, so that neither side waits for the other, and which is waited on
+# for 30 seconds at most.
 start_xvfb() {
   local fifo fd display
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   exec {fd}<>"$fifo"
   rm -f "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>&"$fd" 2>/dev/null &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1:-1024x768x24}" 3>&"$fd" 2>/dev/null &
   XVFB_PID=$!
   add_exit_trap stop_wine
   if ! read -r -t 30 -u "$fd" display; then
