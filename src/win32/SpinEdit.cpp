@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "win32/Looks.h"
 #include "win32/Utf16.h"
 
@@ -26,12 +28,15 @@ void WindowTimer::Start(int32_t ms, std::function<void()> fire) {
   SetTimer(window_, Id, static_cast<UINT>(ms), nullptr);
 }
 
-void WindowTimer::Stop() { KillTimer(window_, Id); }
+void WindowTimer::Stop() {
+  KillTimer(window_, Id);
+  fire_ = nullptr;  // a WM_TIMER already queued comes all the same
+}
 
 void WindowTimer::Fire() {
   // A window timer fires again and again; the repeat asks for each call.
   KillTimer(window_, Id);
-  const std::function<void()> fire = fire_;  // which may start the timer anew
+  const std::function<void()> fire = std::exchange(fire_, nullptr);  // which may start anew
   if (fire) fire();
 }
 
