@@ -39,6 +39,7 @@ class RecordingCanvas final : public Canvas {
   void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
     ++others;
   }
+  void FocusRect(int32_t, int32_t, int32_t, int32_t) override { ++others; }
   std::vector<Filled> filled;
   int others = 0;
 

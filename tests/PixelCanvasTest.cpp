@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "paint/PixelCanvas.h"
 
 using namespace zorvik;
@@ -86,6 +87,7 @@ void DrawEverything(Canvas& canvas, int32_t x, int32_t y) {
   canvas.MoveTo(x - 5, y + 50);
   canvas.LineTo(x + 45, y - 7);
   canvas.TextOut(x + 3, y + 2, "5");
+  canvas.FocusRect(x - 3, y + 2, x + 45, y + 39);
 }
 
 }  // namespace
@@ -190,5 +192,47 @@ TEST(PixelCanvas, TextIsAskedForAtTheFontsPixelHeightAndCopiedAtItsCorner) {
         const bool inBox = x >= 3 && x < 9 && y >= 2 && y < 9;
         ASSERT_EQ(buffer.At(x, y), inBox ? PixelOf(Colors::Blue) : Untouched) << x << "," << y;
       }
+  }
+}
+
+// The dotted focus rectangle as GDI draws it: every other pixel of the outline inverted, from the
+// top-right pixel on, whatever the rectangle's corner and size; drawn again, it takes itself away.
+TEST(PixelCanvas, FocusRectInvertsEveryOtherPixelOfItsOutline) {
+  struct Row {
+    Rect rect;
+    std::vector<std::string> picture;  // X: inverted
+  };
+  const Row rows[]{
+      {{2, 2, 17, 10},
+       {"....................", "....................", "..X.X.X.X.X.X.X.X...",
+        "....................", "..X.............X...", "....................",
+        "..X.............X...", "....................", "..X.............X...",
+        "...X.X.X.X.X.X.X....", "....................", "...................."}},
+      {{3, 2, 17, 9},
+       {"....................", "....................", "....X.X.X.X.X.X.X...",
+        "...X................", "................X...", "...X................",
+        "................X...", "...X................", "....X.X.X.X.X.X.X...",
+        "....................", "....................", "...................."}},
+      {{2, 2, 16, 6},
+       {"....................", "....................", "...X.X.X.X.X.X.X....",
+        "..X.................", "...............X....", "..X.X.X.X.X.X.X.....",
+        "....................", "....................", "....................",
+        "....................", "....................", "...................."}},
+  };
+  constexpr uint32_t Blue = 0xff0000ff;
+  for (const Row& row : rows) {
+    GuardedBuffer buffer(20, 12);
+    PixelCanvas canvas(buffer.Buffer());
+    canvas.SetBrushColor(Colors::Blue);
+    canvas.SetPenColor(Colors::Blue);
+    canvas.Rectangle(0, 0, 20, 12);
+    canvas.FocusRect(row.rect.X1, row.rect.Y1, row.rect.X2, row.rect.Y2);
+    for (int32_t y = 0; y < 12; ++y)
+      for (int32_t x = 0; x < 20; ++x)
+        ASSERT_EQ(buffer.At(x, y), row.picture[size_t(y)][size_t(x)] == 'X' ? 0xffffff00 : Blue)
+            << x << "," << y;
+    canvas.FocusRect(row.rect.X1, row.rect.Y1, row.rect.X2, row.rect.Y2);
+    for (int32_t y = 0; y < 12; ++y)
+      for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(buffer.At(x, y), Blue) << x << "," << y;
   }
 }

@@ -88,6 +88,9 @@ class FilterCanvas final : public Canvas {
            int32_t y4) override {
     if (Pass()) inner_.Pie(x1, y1, x2, y2, x3, y3, x4, y4);
   }
+  void FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    if (Pass()) inner_.FocusRect(x1, y1, x2, y2);
+  }
   bool drewText = false;
 
  protected:

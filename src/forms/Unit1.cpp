@@ -1,29 +1,147 @@
 #include "forms/Unit1.h"
 
+#include <algorithm>
+
 #include "paint/Painter.h"
 
 namespace zorvik {
 
-Rect SetUpFromFields(Game& game, RandomSource& random, int32_t SpinEdit1, int32_t SpinEdit2,
-                     int32_t SpinEdit3) {
-  SetUpBoard(game, SpinEdit2, SpinEdit1, SpinEdit3, random);
-  return BoardRect(game.RowCount, game.ColCount);
+namespace {
+
+// Whether the move drew over the cell, taking its cue away.
+bool Repainted(const Move& move, CellPos cell) {
+  return move.kind == Move::Kind::Ended ||
+         std::find(move.cells.begin(), move.cells.end(), cell) != move.cells.end();
 }
 
-Rect PaintBoard(Canvas& canvas, const Game& game) {
-  DrawBoard(canvas, game, game.GameState);
-  return BoardRect(game.RowCount, game.ColCount);
+// Draws the cue on the cell, or takes it away where it is drawn: it inverts its pixels.
+Rect ToggleCue(Canvas& canvas, CellPos cell) {
+  const Rect r = CueRect(cell);
+  canvas.FocusRect(r.X1, r.Y1, r.X2, r.Y2);
+  return r;
 }
 
-Rect PressBoardAndPaint(Canvas& canvas, Game& game, MouseButton button, int32_t X, int32_t Y) {
-  const Move move = PressBoard(game, button, X, Y);
+// Moves the cursor to `to`, its cue with it where it shows; `cueDrawn` says whether the cue is
+// still on the cursor's cell, which a drawing over that cell takes away.
+Rect MoveCursor(Canvas& canvas, BoardCursor& cursor, CellPos to, bool cueDrawn) {
+  Rect changed{};
+  if (cursor.CueShown && !(cueDrawn && to == cursor.Cell)) {
+    if (cueDrawn) changed = ToggleCue(canvas, cursor.Cell);
+    changed = Union(changed, ToggleCue(canvas, to));
+  }
+  cursor.Cell = to;
+  return changed;
+}
+
+CellPos CursorTarget(const Game& game, CellPos at, BoardKey key) {
+  switch (key) {
+    case BoardKey::Left:
+      return {at.Row, std::max(at.Col - 1, 1)};
+    case BoardKey::Right:
+      return {at.Row, std::min(at.Col + 1, game.ColCount)};
+    case BoardKey::Up:
+      return {std::max(at.Row - 1, 1), at.Col};
+    case BoardKey::Down:
+      return {std::min(at.Row + 1, game.RowCount), at.Col};
+    case BoardKey::RowStart:
+      return {at.Row, 1};
+    case BoardKey::RowEnd:
+      return {at.Row, game.ColCount};
+    case BoardKey::BoardStart:
+      return {1, 1};
+    case BoardKey::BoardEnd:
+      return {game.RowCount, game.ColCount};
+    default:
+      return at;
+  }
+}
+
+// The cell's centre, where the keyboard presses as the mouse would.
+Point CentreOf(CellPos cell) {
+  const Rect r = CellRect(cell.Row, cell.Col);
+  return {r.X1 + CellSize / 2, r.Y1 + CellSize / 2};
+}
+
+// A press at the pixel: the move drawn, and the cursor moved to the cell pressed.
+Rect PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button, Point at) {
+  const Move move = PressBoard(game, button, at.X, at.Y);
   PaintMove(canvas, game, move);
-  return MoveRect(game, move);
+  const CellPos pressed = MapPress(at.X, at.Y);
+  const CellPos to = IsPlayingCell(game, pressed) ? pressed : cursor.Cell;
+  return Union(MoveRect(game, move), MoveCursor(canvas, cursor, to, !Repainted(move, cursor.Cell)));
 }
 
-Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random) {
+}  // namespace
+
+std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held) {
+  const bool none = !held.Shift && !held.Control && !held.Alt && !held.Meta;
+  const bool controlAlone = held.Control && !held.Shift && !held.Alt && !held.Meta;
+  const bool shiftAlone = held.Shift && !held.Control && !held.Alt && !held.Meta;
+  switch (key) {
+    case KeyCode::Left:
+      return none ? std::optional(BoardKey::Left) : std::nullopt;
+    case KeyCode::Right:
+      return none ? std::optional(BoardKey::Right) : std::nullopt;
+    case KeyCode::Up:
+      return none ? std::optional(BoardKey::Up) : std::nullopt;
+    case KeyCode::Down:
+      return none ? std::optional(BoardKey::Down) : std::nullopt;
+    case KeyCode::Home:
+      if (none) return BoardKey::RowStart;
+      return controlAlone ? std::optional(BoardKey::BoardStart) : std::nullopt;
+    case KeyCode::End:
+      if (none) return BoardKey::RowEnd;
+      return controlAlone ? std::optional(BoardKey::BoardEnd) : std::nullopt;
+    case KeyCode::Space:
+      return none ? std::optional(BoardKey::Open) : std::nullopt;
+    case KeyCode::ContextMenu:
+      return none ? std::optional(BoardKey::Flag) : std::nullopt;
+    case KeyCode::F10:
+      return shiftAlone ? std::optional(BoardKey::Flag) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+Rect CueRect(CellPos cell) {
+  const Rect r = CellRect(cell.Row, cell.Col);
+  return {r.X1 + 2, r.Y1 + 2, r.X2 - 2, r.Y2 - 2};
+}
+
+Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t SpinEdit1,
+                     int32_t SpinEdit2, int32_t SpinEdit3) {
+  SetUpBoard(game, SpinEdit2, SpinEdit1, SpinEdit3, random);
+  cursor.Cell = {1, 1};
+  return BoardRect(game.RowCount, game.ColCount);
+}
+
+Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor) {
+  DrawBoard(canvas, game, game.GameState);
+  if (cursor.CueShown) ToggleCue(canvas, cursor.Cell);
+  return BoardRect(game.RowCount, game.ColCount);
+}
+
+Rect PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
+                        int32_t X, int32_t Y) {
+  return PressAt(canvas, game, cursor, button, {X, Y});
+}
+
+Rect PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key) {
+  const bool cueDrawn = cursor.CueShown;
+  cursor.CueShown = true;
+  if (key == BoardKey::Open || key == BoardKey::Flag) {
+    const MouseButton button = key == BoardKey::Open ? MouseButton::Left : MouseButton::Right;
+    if (!cueDrawn) ToggleCue(canvas, cursor.Cell);
+    return Union(CueRect(cursor.Cell),
+                 PressAt(canvas, game, cursor, button, CentreOf(cursor.Cell)));
+  }
+  return MoveCursor(canvas, cursor, CursorTarget(game, cursor.Cell, key), cueDrawn);
+}
+
+Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor) {
   NewGame(game, random);
-  return PaintBoard(canvas, game);
+  cursor.Cell = {1, 1};
+  return PaintBoard(canvas, game, cursor);
 }
 
 bool ClickMenuItem(GameForm& form, int32_t number) {

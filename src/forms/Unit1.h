@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "forms/Form.h"
 #include "game/Game.h"
@@ -25,21 +26,55 @@ class GameForm : public Form {
   ~GameForm() = default;
 };
 
+// The keyboard's cursor on the board: a playing cell, and whether its focus cue shows, which it
+// does, for the window's life, once the player has used a key of the board. Until then the board's
+// pixels are a mouse player's.
+struct BoardCursor {
+  CellPos Cell{1, 1};
+  bool CueShown = false;
+};
+
+// The keys of the board: the arrows, Home and End within the row, Ctrl+Home and Ctrl+End to the
+// board's first and last cell, Space for a left press at the cursor, and the context-menu key or
+// Shift+F10 (the keyboard's right click) for a right press.
+enum class BoardKey { Left, Right, Up, Down, RowStart, RowEnd, BoardStart, BoardEnd, Open, Flag };
+
+// A key as each toolkit names it, by its code rather than the character it types, and the
+// modifiers held with it.
+enum class KeyCode { Left, Right, Up, Down, Home, End, Space, ContextMenu, F10, Other };
+struct Modifiers {
+  bool Shift = false;
+  bool Control = false;
+  bool Alt = false;
+  bool Meta = false;  // the system's key
+};
+// What the key does on the board; nothing with any modifier but those named above.
+std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held);
+
+// The cue's rectangle: the focus rectangle inside the cell's black border, a pixel apart from it.
+Rect CueRect(CellPos cell);
+
 // The board set up afresh from the settings window's three fields, as the creation handler does:
 // SpinEdit1 holds the cells across, SpinEdit2 the cells down, SpinEdit3 the mines. A first game is
-// laid out; the client area takes the size returned, the board's.
-Rect SetUpFromFields(Game& game, RandomSource& random, int32_t SpinEdit1, int32_t SpinEdit2,
-                     int32_t SpinEdit3);
+// laid out and the cursor goes to the top-left cell; the client area takes the size returned, the
+// board's, which is painted whole before it shows.
+Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t SpinEdit1,
+                     int32_t SpinEdit2, int32_t SpinEdit3);
 
-// The whole board repainted from the model, in the mode of the game's state.
-Rect PaintBoard(Canvas& canvas, const Game& game);
+// The whole board repainted from the model, in the mode of the game's state, with the cue.
+Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor);
 
-// A press of `button` at client pixel (X, Y): the move, drawn at once. The pixels it changed,
-// empty when it changed none.
-Rect PressBoardAndPaint(Canvas& canvas, Game& game, MouseButton button, int32_t X, int32_t Y);
+// A press of `button` at client pixel (X, Y): the move, drawn at once, and the cursor moved to the
+// cell pressed. The pixels it changed, empty when it changed none.
+Rect PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
+                        int32_t X, int32_t Y);
 
-// A new layout on the current board, every cell drawn covered.
-Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random);
+// A key of the board: the cursor moved, stopping at the edges, or a press at its cell's centre,
+// as the mouse would make it; the first key shows the cue. The pixels it changed.
+Rect PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key);
+
+// A new layout on the current board, every cell drawn covered, the cursor at the top-left cell.
+Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor);
 
 // Runs the handler of the menu item with that number (MainMenu1's); false when the item has none,
 // as a submenu or the separator.

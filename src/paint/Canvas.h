@@ -79,6 +79,10 @@ class Canvas {
   // with the pen and filled with the brush.
   virtual void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                    int32_t x4, int32_t y4) = 0;
+  // The system's dotted focus rectangle on (x1, y1)-(x2, y2), right and bottom edges excluded:
+  // every other pixel of its one-pixel outline is inverted, from its top-right pixel on, so that
+  // drawing it again takes it away. The pen and the brush play no part.
+  virtual void FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
 
  protected:
   virtual void DrawLine(Point from, Point to) = 0;

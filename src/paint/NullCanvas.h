@@ -12,6 +12,7 @@ class NullCanvas final : public Canvas {
   void Polygon(std::span<const Point>) override {}
   void Polyline(std::span<const Point>) override {}
   void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void FocusRect(int32_t, int32_t, int32_t, int32_t) override {}
 
  protected:
   void DrawLine(Point, Point) override {}

@@ -53,6 +53,30 @@ std::optional<int32_t> Offset(int32_t value, int32_t origin) {
 
 PixelCanvas::PixelCanvas(PixelBuffer buffer, TextRenderer* text) : buffer_(buffer), text_(text) {}
 
+void PixelCanvas::FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x2 <= x1 || y2 <= y1) return;
+  const PixelBuffer target = Target();
+  // The dots run round the outline from its top-right pixel, as GDI lays them: a pixel is one
+  // where its distance from that pixel, in steps along the rows and columns, is even.
+  const int64_t right = int64_t{x2} - 1;
+  const int64_t bottom = int64_t{y2} - 1;
+  const int64_t phase = (right + y1) & 1;
+  const auto invert = [&target, phase](int64_t x, int64_t y) {
+    if (x < 0 || y < 0 || x >= target.Width || y >= target.Height || ((x + y) & 1) != phase) return;
+    target.Pixels[y * target.Stride + x] ^= 0x00ffffffu;
+  };
+  // Each pixel of the outline once, clipped to the buffer before the loops.
+  for (int64_t x = std::max<int64_t>(x1, 0); x <= std::min<int64_t>(right, target.Width - 1); ++x) {
+    invert(x, y1);
+    if (bottom != y1) invert(x, bottom);
+  }
+  for (int64_t y = std::max<int64_t>(int64_t{y1} + 1, 0);
+       y <= std::min<int64_t>(bottom - 1, target.Height - 1); ++y) {
+    invert(x1, y);
+    if (right != x1) invert(right, y);
+  }
+}
+
 void PixelCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (x2 <= x1 || y2 <= y1) return;
   const PixelBuffer target = Target();

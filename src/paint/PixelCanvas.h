@@ -59,6 +59,7 @@ class PixelCanvas : public Canvas {
   void Polyline(std::span<const Point> points) override;
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
            int32_t y4) override;
+  void FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
 
  protected:
   void DrawLine(Point from, Point to) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,7 @@ QPoint DesignedCorner() { return PlaceOf({L::Left, L::Top, 0, 0}).topLeft(); }
 BoardView::BoardView(TForm1& form)
     : QWidget(&form), form_(form), canvas_(std::make_unique<QtCanvas>(surface_, form.font())) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);  // the keyboard plays on the board
   canvas_->SetPixelsPerInch(FormsDpi());
 }
 
@@ -73,6 +75,10 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
 
 void BoardView::paintEvent(QPaintEvent* event) {
   // The surface holds the board alone; the rest of the client area is the window's colour.
@@ -120,7 +126,7 @@ void TForm1::makeMainMenu() {
 }
 
 void TForm1::FormCreate() {
-  setClientSize(SetUpFromFields(game_, random_, Form3->SpinEdit1->Value(),
+  setClientSize(SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1->Value(),
                                 Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value()));
 }
 
@@ -154,7 +160,7 @@ void TForm1::placeForShowing() {
   PlaceOuterCorner(*this, OnScreen(corner, size().grownBy(ShownFrameMargins())));
 }
 
-void TForm1::FormPaint() { PaintBoard(board_->canvas(), game_); }
+void TForm1::FormPaint() { PaintBoard(board_->canvas(), game_, cursor_); }
 
 MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
@@ -169,11 +175,51 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  board_->showNow(PressBoardAndPaint(board_->canvas(), game_, ButtonOf(Button), X, Y));
+KeyCode KeyCodeOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return KeyCode::Left;
+    case Qt::Key_Right:
+      return KeyCode::Right;
+    case Qt::Key_Up:
+      return KeyCode::Up;
+    case Qt::Key_Down:
+      return KeyCode::Down;
+    case Qt::Key_Home:
+      return KeyCode::Home;
+    case Qt::Key_End:
+      return KeyCode::End;
+    case Qt::Key_Space:
+      return KeyCode::Space;
+    case Qt::Key_Menu:
+      return KeyCode::ContextMenu;
+    case Qt::Key_F10:
+      return KeyCode::F10;
+    default:
+      return KeyCode::Other;
+  }
 }
 
-void TForm1::N2Click() { board_->showNow(NewGameAndPaint(board_->canvas(), game_, random_)); }
+// The keypad's own modifier only says where a key lies: its arrows are the arrows.
+Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
+  return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+          held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)};
+}
+
+void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  board_->showNow(PressBoardAndPaint(board_->canvas(), game_, cursor_, ButtonOf(Button), X, Y));
+}
+
+bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  const std::optional<BoardKey> key = BoardKeyOf(KeyCodeOf(Key), ModifiersOf(Shift));
+  if (!key) return false;
+  board_->showNow(PressKeyAndPaint(board_->canvas(), game_, cursor_, *key));
+  return true;
+}
+
+void TForm1::N2Click() {
+  board_->showNow(NewGameAndPaint(board_->canvas(), game_, random_, cursor_));
+}
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }
 

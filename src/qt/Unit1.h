@@ -21,6 +21,9 @@ class TForm1;
 
 // The model's name for a Qt mouse button.
 MouseButton ButtonOf(Qt::MouseButton button);
+// The board's name for a Qt key, by its code, and for the modifiers held with it.
+KeyCode KeyCodeOf(int key);
+Modifiers ModifiersOf(Qt::KeyboardModifiers held);
 
 // The client area. Its pixels are kept in an image, the surface, which the handlers draw into
 // and the screen shows: a paint copies the surface, and an expose (the window first shown,
@@ -45,6 +48,8 @@ class BoardView final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   // The second press of a double click comes as a double-click event; it is a press all the same.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // A held key repeats as key presses of its own, each a press on the board.
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -65,6 +70,9 @@ class TForm1 final : public QMainWindow, public GameForm {
   void FormPaint();
   // A mouse press in the client area: the player's move.
   void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  // A key in the client area: the cursor moved or a press at it. False for a key the board does
+  // not take, which goes on to the window.
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;
@@ -82,6 +90,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   QAction* N6;
 
   Game& game() { return game_; }
+  const BoardCursor& cursor() const { return cursor_; }
   BoardView* board() const { return board_; }
   void setVisible(bool visible) override;
 
@@ -97,6 +106,7 @@ class TForm1 final : public QMainWindow, public GameForm {
 
   Game game_;
   ClockRandom random_;
+  BoardCursor cursor_;
   QSize clientSize_;
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
   BoardView* board_;

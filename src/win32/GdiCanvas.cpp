@@ -71,6 +71,11 @@ void GdiCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
   ::Pie(dc_, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
+void GdiCanvas::FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const RECT r{x1, y1, x2, y2};
+  DrawFocusRect(dc_, &r);
+}
+
 void GdiCanvas::DrawLine(Point from, Point to) {
   const Selection selection(dc_, Pen());
   MoveToEx(dc_, from.X, from.Y, nullptr);

@@ -53,6 +53,36 @@ MouseButton ButtonOf(UINT message) {
   }
 }
 
+KeyCode KeyCodeOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return KeyCode::Left;
+    case VK_RIGHT:
+      return KeyCode::Right;
+    case VK_UP:
+      return KeyCode::Up;
+    case VK_DOWN:
+      return KeyCode::Down;
+    case VK_HOME:
+      return KeyCode::Home;
+    case VK_END:
+      return KeyCode::End;
+    case VK_SPACE:
+      return KeyCode::Space;
+    case VK_APPS:
+      return KeyCode::ContextMenu;
+    case VK_F10:
+      return KeyCode::F10;
+    default:
+      return KeyCode::Other;
+  }
+}
+
+Modifiers HeldModifiers() {
+  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  return {held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
+}
+
 TForm1::TForm1()
     : Window({L"TForm1", WS_OVERLAPPEDWINDOW}, ToUtf16(L::Caption).c_str(), InitialPlace(), nullptr,
              MakeMainMenu()),
@@ -72,19 +102,30 @@ void TForm1::PaintNow(Paint paint) {
 }
 
 void TForm1::FormCreate() {
-  const Rect board = SetUpFromFields(game_, random_, Form3->SpinEdit1.Value(),
+  const Rect board = SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1.Value(),
                                      Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
   SetClientSize(Handle, board.X2, board.Y2);
 }
 
-void TForm1::FormPaint() { PaintBoard(canvas_, game_); }
+void TForm1::FormPaint() { PaintBoard(canvas_, game_, cursor_); }
 
 void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
-  PaintNow([&] { PressBoardAndPaint(canvas_, game_, Button, X, Y); });
+  PaintNow([&] { PressBoardAndPaint(canvas_, game_, cursor_, Button, X, Y); });
+}
+
+bool TForm1::FormKeyDown(WPARAM Key) {
+  const std::optional<BoardKey> key = BoardKeyOf(KeyCodeOf(Key), HeldModifiers());
+  if (!key) return false;
+  // The first key of the board: the system's focus cues are shown in this window from now on,
+  // as Windows shows them once the keyboard is used.
+  if (!cursor_.CueShown)
+    SendMessageW(Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  PaintNow([&] { PressKeyAndPaint(canvas_, game_, cursor_, *key); });
+  return true;
 }
 
 void TForm1::N2Click() {
-  PaintNow([this] { NewGameAndPaint(canvas_, game_, random_); });
+  PaintNow([this] { NewGameAndPaint(canvas_, game_, random_, cursor_); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }
@@ -113,6 +154,22 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_XBUTTONDOWN:
       FormMouseDown(ButtonOf(message), wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return message == WM_XBUTTONDOWN ? TRUE : 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // Shift+F10 comes as a system key, as F10 alone, which opens the menu bar.
+      if (FormKeyDown(wParam)) return 0;
+      return Window::WndProc(message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      // The keyboard's right click was taken at its key down: its key up makes no context menu
+      // and opens no menu bar.
+      if (BoardKeyOf(KeyCodeOf(wParam), HeldModifiers()) == BoardKey::Flag) return 0;
+      return Window::WndProc(message, wParam, lParam);
+    case WM_CONTEXTMENU:
+      // From the keyboard (at no point of the screen) there is no menu to show: the right press
+      // was made at the key down. A right click in the frame still gets the system menu.
+      if (lParam == -1) return 0;
+      return Window::WndProc(message, wParam, lParam);
     case WM_COMMAND:
       ClickMenuItem(*this, LOWORD(wParam));
       return 0;

@@ -12,6 +12,9 @@ namespace zorvik {
 
 // The model's name for the button of a mouse message; Other for any other message.
 MouseButton ButtonOf(UINT message);
+// The board's name for a virtual key, and for the modifiers held now.
+KeyCode KeyCodeOf(WPARAM key);
+Modifiers HeldModifiers();
 
 class TForm1 final : public Window, public GameForm {
  public:
@@ -24,6 +27,9 @@ class TForm1 final : public Window, public GameForm {
   void FormPaint();
   // A mouse press in the client area: the player's move, painted at once.
   void FormMouseDown(MouseButton Button, WPARAM Shift, int X, int Y);
+  // A key down: the cursor moved or a press at it, painted at once. False for a key the board
+  // does not take, which goes on to the system's handling.
+  bool FormKeyDown(WPARAM Key);
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;
@@ -37,6 +43,7 @@ class TForm1 final : public Window, public GameForm {
   HMENU N5;
 
   Game& game() { return game_; }
+  const BoardCursor& cursor() const { return cursor_; }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -48,6 +55,7 @@ class TForm1 final : public Window, public GameForm {
 
   Game game_;
   ClockRandom random_;
+  BoardCursor cursor_;
   // The window's canvas: what its drawing sets stays set from one device context to the next.
   GdiCanvas canvas_;
 };

@@ -13,6 +13,7 @@
 #include "ReferencePictures.h"
 #include "forms/Layouts.h"
 #include "forms/SpinEdit.h"
+#include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"
 
@@ -21,7 +22,21 @@ namespace zorvik::scenarios {
 // The windows and controls by their designer's names.
 enum class Window { Form3, Form1, AboutBox };
 enum class Control { SpinEdit1, SpinEdit2, SpinEdit3, BitBtn1, OKButton };
-enum class Key { Up, Down, Enter, Tab, BackTab, Space, Escape };
+enum class Key {
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  Enter,
+  Tab,
+  BackTab,
+  Space,
+  Escape,
+  ContextMenu,
+  F10
+};
 enum class ModalResult { Ok, Cancel, Other };
 
 // A toolkit's modal result, given its codes for OK and Cancel.
@@ -81,6 +96,9 @@ class FormsDriver {
   virtual Game& GameModel() = 0;
   virtual Bounds ClientBounds() = 0;
   virtual void ResizeClient(int32_t width, int32_t height) = 0;
+  // A key pressed and released on the board with the modifiers held, whatever has the focus.
+  virtual void PressOnBoard(Key key, Modifiers held = {}) = 0;
+  virtual BoardCursor Cursor() = 0;
   // The menu item's command, as choosing it in the menu gives it.
   virtual void ChooseMenuItem(int32_t number) = 0;
   virtual void PressBoard(MouseButton button, int32_t x, int32_t y) = 0;

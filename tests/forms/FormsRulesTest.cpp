@@ -72,7 +72,10 @@ TEST(StepButton, ReleasedOffTheButtonStopsAndAPressStartsAfresh) {
 TEST(SetUpFromFields, TheFirstFieldIsTheCellsAcrossTheSecondDown) {
   SeededRandom random(1);
   Game game;
-  EXPECT_EQ(SetUpFromFields(game, random, 16, 6, 20), (Rect{0, 0, 641, 241}));
+  BoardCursor cursor{{9, 14}, true};
+  EXPECT_EQ(SetUpFromFields(game, random, cursor, 16, 6, 20), (Rect{0, 0, 641, 241}));
+  EXPECT_EQ(cursor.Cell, (CellPos{1, 1}));  // never off a smaller board
+  EXPECT_TRUE(cursor.CueShown);
   EXPECT_EQ(game.ColCount, 16);
   EXPECT_EQ(game.RowCount, 6);
   EXPECT_EQ(game.MineCount, 20);
@@ -101,4 +104,38 @@ TEST(ClickMenuItem, EveryCommandOfTheMenuHasItsHandler) {
     if (!ClickMenuItem(form, item.Number)) submenusAndSeparators += std::string(item.Name) + " ";
   EXPECT_EQ(form.clicked, "N2 N7 N4 N6 ");
   EXPECT_EQ(submenusAndSeparators, "N1 N3 N5 ");
+}
+
+TEST(BoardKeyOf, TheNamedKeysWithTheirModifiersAndNoOthers) {
+  constexpr Modifiers None{};
+  constexpr Modifiers Shift{true, false, false, false};
+  constexpr Modifiers Control{false, true, false, false};
+  constexpr Modifiers Alt{false, false, true, false};
+  constexpr Modifiers Meta{false, false, false, true};
+  constexpr Modifiers ControlShift{true, true, false, false};
+  struct Row {
+    KeyCode key;
+    Modifiers held;
+    std::optional<BoardKey> board;
+  };
+  const Row rows[]{
+      {KeyCode::Left, None, BoardKey::Left},
+      {KeyCode::Down, None, BoardKey::Down},
+      {KeyCode::Home, None, BoardKey::RowStart},
+      {KeyCode::End, None, BoardKey::RowEnd},
+      {KeyCode::Home, Control, BoardKey::BoardStart},
+      {KeyCode::End, Control, BoardKey::BoardEnd},
+      {KeyCode::Space, None, BoardKey::Open},
+      {KeyCode::ContextMenu, None, BoardKey::Flag},
+      {KeyCode::F10, Shift, BoardKey::Flag},
+      {KeyCode::F10, None, std::nullopt},  // the menu bar's
+      {KeyCode::F10, ControlShift, std::nullopt},
+      {KeyCode::End, ControlShift, std::nullopt},
+      {KeyCode::Right, Alt, std::nullopt},
+      {KeyCode::Up, Meta, std::nullopt},
+      {KeyCode::Space, Shift, std::nullopt},
+      {KeyCode::ContextMenu, Control, std::nullopt},
+      {KeyCode::Other, None, std::nullopt},
+  };
+  for (const Row& row : rows) EXPECT_EQ(BoardKeyOf(row.key, row.held), row.board) << int(row.key);
 }

@@ -468,3 +468,166 @@ TEST_F(Moves, PressesOffThePlayingCellsChangeNothing) {
   EXPECT_EQ(d.GameModel().FlagCount, 0);
   EXPECT_EQ(d.BoardShown().Pixels, picture.Pixels);
 }
+
+namespace {
+
+// The game window shown on a 10 by 10 board with mines at (2,3) and (9,9), played from the
+// keyboard.
+class Keyboard : public Moves {
+ protected:
+  // The cue's top-left dot is the inverse of the cell's colour just inside it.
+  bool CueShowsOn(CellPos cell) {
+    const Rect cue = CueRect(cell);
+    const reference::Image board = d.BoardShown();
+    const auto at = [&board](int32_t x, int32_t y) {
+      return board.Pixels[static_cast<size_t>(y * board.Width + x)];
+    };
+    return at(cue.X1, cue.Y1) == (at(cue.X1 + 1, cue.Y1 + 1) ^ 0x00ffffff);
+  }
+  void Keys(std::initializer_list<Key> keys) {
+    for (const Key key : keys) d.PressOnBoard(key);
+  }
+
+  static constexpr Modifiers Control{false, true, false, false};
+  static constexpr Modifiers Shift{true, false, false, false};
+  static constexpr Modifiers Alt{false, false, true, false};
+};
+
+}  // namespace
+
+TEST_F(Keyboard, TheCursorMovesByCellRowAndBoardAndStopsAtTheEdges) {
+  struct Row {
+    Key key;
+    Modifiers held;
+    CellPos to;
+  };
+  const Row rows[]{
+      {Key::Left, {}, {1, 1}},    {Key::Up, {}, {1, 1}},         {Key::Right, {}, {1, 2}},
+      {Key::Down, {}, {2, 2}},    {Key::End, {}, {2, 10}},       {Key::Right, {}, {2, 10}},
+      {Key::Home, {}, {2, 1}},    {Key::End, Control, {10, 10}}, {Key::Down, {}, {10, 10}},
+      {Key::Right, {}, {10, 10}}, {Key::Home, Control, {1, 1}},
+  };
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
+  for (const Row& row : rows) {
+    d.PressOnBoard(row.key, row.held);
+    EXPECT_EQ(d.Cursor().Cell, row.to);
+    EXPECT_TRUE(CueShowsOn(row.to));
+    ExpectBoardAsRepainted();  // the cue moved with it and left no trace
+  }
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+}
+
+TEST_F(Keyboard, KeysWithOtherModifiersDoNothing) {
+  const reference::Image before = d.BoardShown();
+  for (const auto& [key, held] : {std::pair{Key::Left, Alt}, std::pair{Key::Right, Control},
+                                  std::pair{Key::Space, Shift}, std::pair{Key::Space, Control},
+                                  std::pair{Key::Home, Shift}, std::pair{Key::ContextMenu, Shift}})
+    d.PressOnBoard(key, held);
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
+  EXPECT_FALSE(d.Cursor().CueShown);
+  EXPECT_EQ(d.GameModel().GameState, StateFresh);
+  EXPECT_EQ(d.BoardShown().Pixels, before.Pixels);
+}
+
+TEST_F(Keyboard, TheCueShowsOnlyOnceABoardKeyIsUsedAndSurvivesRepaints) {
+  Press(MouseButton::Right, {1, 1});
+  Press(MouseButton::Right, {1, 1});  // the red square
+  Press(MouseButton::Left, {5, 5});
+  EXPECT_FALSE(d.Cursor().CueShown);  // a mouse player never sees it
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{5, 5}));
+  ExpectBoardAsRepainted();
+  Keys({Key::Right, Key::Down});
+  EXPECT_TRUE(CueShowsOn({6, 6}));
+  d.Expose();
+  EXPECT_TRUE(CueShowsOn({6, 6}));
+  ExpectBoardAsRepainted();
+  d.ChooseMenuItem(2);  // a new game: at the top-left, still shown
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
+  EXPECT_TRUE(CueShowsOn({1, 1}));
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Keyboard, SpaceAndTheRightClickKeysPressAtTheCursor) {
+  Keys({Key::Down, Key::Right, Key::Right});  // (2,3), the mine
+  d.PressOnBoard(Key::ContextMenu);
+  EXPECT_EQ(Code({2, 3}), 209);
+  d.PressOnBoard(Key::Space);  // a flag: nothing
+  EXPECT_EQ(Code({2, 3}), 209);
+  d.PressOnBoard(Key::F10, Shift);
+  EXPECT_EQ(Code({2, 3}), 9);
+  EXPECT_EQ(PixelInside({2, 3}), Red);  // the red square, the cue on it
+  EXPECT_TRUE(d.Cursor().CueShown);
+  Keys({Key::Left, Key::Space});  // (2,2), a count
+  EXPECT_EQ(Code({2, 2}), 101);
+  d.PressOnBoard(Key::Space);  // opened: nothing
+  EXPECT_EQ(Code({2, 2}), 101);
+  EXPECT_TRUE(CueShowsOn({2, 2}));
+  d.Expose();  // which takes the red square away
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Keyboard, AMousePressMovesTheCursorAndTheKeysGoOnFromThere) {
+  d.PressOnBoard(Key::Right);
+  Press(MouseButton::Right, {7, 4});
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{7, 4}));
+  d.PressOnBoard(Key::Right);
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{7, 5}));
+  d.PressOnBoard(Key::Left);
+  d.PressOnBoard(Key::ContextMenu);  // the flag comes off again
+  EXPECT_EQ(Code({7, 4}), 0);
+  EXPECT_EQ(PixelInside({7, 4}), Red);
+  EXPECT_TRUE(CueShowsOn({7, 4}));
+  d.Expose();
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Keyboard, AGameLostFromTheKeyboard) {
+  Keys({Key::Down, Key::Right, Key::Right, Key::Space});
+  EXPECT_EQ(d.GameModel().GameState, StateOver);
+  EXPECT_EQ(Code({2, 3}), 109);
+  EXPECT_TRUE(d.Cursor().CueShown);
+  ExpectBoardAsRepainted();
+  Keys({Key::Left, Key::Space});  // over: nothing
+  EXPECT_EQ(Code({2, 2}), 1);
+}
+
+TEST_F(Keyboard, AWholeSixBySixGameWonFromTheKeyboard) {
+  d.ChooseMenuItem(7);
+  d.SetText(Control::SpinEdit1, "6");
+  d.SetText(Control::SpinEdit2, "6");
+  ConfirmSettings();
+  d.GameModel() = LaidOut(6, 6, {{2, 3}, {5, 5}});
+  d.Expose();
+  Keys({Key::End, Key::Space});  // (1,6): opens the region round it
+  EXPECT_EQ(d.GameModel().GameState, StatePlaying);
+  EXPECT_EQ(Code({1, 6}), 100);
+  Keys({Key::Down, Key::Home, Key::Right, Key::Right, Key::ContextMenu});  // (2,3)
+  EXPECT_EQ(d.GameModel().GameState, StatePlaying);
+  d.PressOnBoard(Key::End, Control);
+  Keys({Key::Up, Key::Left});
+  d.PressOnBoard(Key::F10, Shift);
+  EXPECT_EQ(d.GameModel().GameState, StateOver);
+  EXPECT_EQ(d.GameModel().MinesFlagged, 2);
+  ExpectBoardAsRepainted();
+}
+
+TEST_F(Keyboard, KeysWhileTheAboutWindowIsOpenDoNothingInTheGameWindow) {
+  d.RunAbout([this] {
+    for (const Key key : {Key::Right, Key::Down, Key::ContextMenu}) d.Press(key);
+    d.Press(Key::Enter);
+  });
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
+  EXPECT_FALSE(d.Cursor().CueShown);
+  EXPECT_EQ(d.GameModel().FlagCount, 0);
+}
+
+TEST_F(Keyboard, ASmallerBoardPutsTheCursorAtItsTopLeft) {
+  d.PressOnBoard(Key::End, Control);
+  d.ChooseMenuItem(7);
+  d.SetText(Control::SpinEdit1, "6");
+  d.SetText(Control::SpinEdit2, "6");
+  ConfirmSettings();
+  EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
+  EXPECT_TRUE(CueShowsOn({1, 1}));
+  ExpectBoardAsRepainted();
+}

@@ -60,6 +60,38 @@ QWidget* WindowOf(Window window) {
   }
 }
 
+Qt::Key QtKeyOf(Key key) {
+  switch (key) {
+    case Key::Up:
+      return Qt::Key_Up;
+    case Key::Down:
+      return Qt::Key_Down;
+    case Key::Left:
+      return Qt::Key_Left;
+    case Key::Right:
+      return Qt::Key_Right;
+    case Key::Home:
+      return Qt::Key_Home;
+    case Key::End:
+      return Qt::Key_End;
+    case Key::Enter:
+      return Qt::Key_Return;
+    case Key::Tab:
+      return Qt::Key_Tab;
+    case Key::BackTab:
+      return Qt::Key_Backtab;
+    case Key::Space:
+      return Qt::Key_Space;
+    case Key::Escape:
+      return Qt::Key_Escape;
+    case Key::ContextMenu:
+      return Qt::Key_Menu;
+    case Key::F10:
+      return Qt::Key_F10;
+  }
+  return Qt::Key_unknown;
+}
+
 QToolButton* StepButtonOf(Control field, int32_t delta) {
   return delta > 0 ? FieldOf(field)->upButton() : FieldOf(field)->downButton();
 }
@@ -144,26 +176,18 @@ class QtFormsDriver final : public FormsDriver {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   }
   void Press(Key key) override {
-    const auto [code, modifiers] = [key]() -> std::pair<Qt::Key, Qt::KeyboardModifiers> {
-      switch (key) {
-        case Key::Up:
-          return {Qt::Key_Up, {}};
-        case Key::Down:
-          return {Qt::Key_Down, {}};
-        case Key::Enter:
-          return {Qt::Key_Return, {}};
-        case Key::Tab:
-          return {Qt::Key_Tab, {}};
-        case Key::BackTab:
-          return {Qt::Key_Backtab, Qt::ShiftModifier};
-        case Key::Space:
-          return {Qt::Key_Space, {}};
-        default:
-          return {Qt::Key_Escape, {}};
-      }
-    }();
-    QTest::keyClick(QApplication::focusWidget(), code, modifiers);
+    QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key),
+                    key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
   }
+  void PressOnBoard(Key key, Modifiers held) override {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, held.Shift);
+    modifiers.setFlag(Qt::ControlModifier, held.Control);
+    modifiers.setFlag(Qt::AltModifier, held.Alt);
+    modifiers.setFlag(Qt::MetaModifier, held.Meta);
+    QTest::keyClick(Form1->board(), QtKeyOf(key), modifiers);
+  }
+  BoardCursor Cursor() override { return Form1->cursor(); }
   void Click(Control control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
   void PressStepButton(Control field, int32_t delta) override {
     QTest::mousePress(StepButtonOf(field, delta), Qt::LeftButton, {}, QPoint(2, 2));
@@ -210,7 +234,7 @@ class QtFormsDriver final : public FormsDriver {
     QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);
     QtCanvas canvas(image, Form1->font());
     canvas.SetPixelsPerInch(FormsDpi());
-    PaintBoard(canvas, game);
+    PaintBoard(canvas, game, Form1->cursor());
     return ImageOf(image);
   }
 

@@ -28,7 +28,7 @@ inline QImage FreshBoard() {
                QImage::Format_RGB32);
   zorvik::QtCanvas canvas(image, zorvik::Form1->font());
   canvas.SetPixelsPerInch(zorvik::FormsDpi());
-  zorvik::PaintBoard(canvas, game);
+  zorvik::PaintBoard(canvas, game, zorvik::Form1->cursor());
   return image;
 }
 

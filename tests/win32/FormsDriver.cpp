@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "FormsDriver.h"
 #include "WindowFixture.h"
@@ -49,6 +50,37 @@ HWND HandleOf(Window window) {
     default:
       return AboutBox->Handle;
   }
+}
+
+UINT VirtualKeyOf(Key key) {
+  switch (key) {
+    case Key::Up:
+      return VK_UP;
+    case Key::Down:
+      return VK_DOWN;
+    case Key::Left:
+      return VK_LEFT;
+    case Key::Right:
+      return VK_RIGHT;
+    case Key::Home:
+      return VK_HOME;
+    case Key::End:
+      return VK_END;
+    case Key::Enter:
+      return VK_RETURN;
+    case Key::Tab:
+    case Key::BackTab:
+      return VK_TAB;
+    case Key::Space:
+      return VK_SPACE;
+    case Key::Escape:
+      return VK_ESCAPE;
+    case Key::ContextMenu:
+      return VK_APPS;
+    case Key::F10:
+      return VK_F10;
+  }
+  return 0;
 }
 
 HWND StepButtonOf(Control field, int32_t delta) {
@@ -142,24 +174,16 @@ class Win32FormsDriver final : public FormsDriver {
     CloseClipboard();
     zorvik::testing::Type(L"\x16");  // Ctrl+V
   }
-  void Press(Key key) override {
-    switch (key) {
-      case Key::Up:
-        return PressKey(VK_UP);
-      case Key::Down:
-        return PressKey(VK_DOWN);
-      case Key::Enter:
-        return PressKey(VK_RETURN);
-      case Key::Tab:
-        return PressKey(VK_TAB);
-      case Key::BackTab:
-        return PressKey(VK_TAB, VK_SHIFT);
-      case Key::Space:
-        return PressKey(VK_SPACE);
-      case Key::Escape:
-        return PressKey(VK_ESCAPE);
-    }
+  void Press(Key key) override { PressKey(VirtualKeyOf(key), key == Key::BackTab ? VK_SHIFT : 0); }
+  void PressOnBoard(Key key, Modifiers held) override {
+    std::vector<UINT> modifiers;
+    for (const auto& [on, vk] :
+         {std::pair{held.Shift, VK_SHIFT}, std::pair{held.Control, VK_CONTROL},
+          std::pair{held.Alt, VK_MENU}, std::pair{held.Meta, VK_LWIN}})
+      if (on) modifiers.push_back(vk);
+    PressKeyOn(Form1->Handle, VirtualKeyOf(key), modifiers);
   }
+  BoardCursor Cursor() override { return Form1->cursor(); }
   void Click(Control control) override {
     const Bounds client = zorvik::ClientBounds(HandleOf(control));
     zorvik::testing::Click(HandleOf(control), client.Width / 2, client.Height / 2);

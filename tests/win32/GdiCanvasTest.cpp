@@ -9,6 +9,7 @@
 #include "Dib.h"
 #include "ReferencePictures.h"
 #include "paint/Painter.h"
+#include "paint/PixelCanvas.h"
 #include "win32/GdiCanvas.h"
 #include "win32/WinApi.h"
 
@@ -49,6 +50,24 @@ TEST(GdiCanvas, TextFollowsTheCanvassPixelsPerInch) {
     SelectObject(expected.Dc(), old);
     DeleteObject(font);
     EXPECT_EQ(ours.Read().Pixels, expected.Read().Pixels);
+  }
+}
+
+// The pixel canvas's focus rectangle is GDI's, on any background and at any corner.
+TEST(GdiCanvas, FocusRectIsThePixelCanvass) {
+  for (const Rect r :
+       {Rect{2, 2, 39, 39}, Rect{3, 2, 17, 9}, Rect{42, 43, 79, 80}, Rect{0, 0, 5, 2}}) {
+    SCOPED_TRACE(testing::Message() << r.X1 << "," << r.Y1 << "-" << r.X2 << "," << r.Y2);
+    for (const uint32_t background : {0xffffffffu, 0xffc0c0c0u, 0xff123456u}) {
+      Dib dib(81, 81);
+      dib.Fill(background);
+      GdiCanvas gdi(dib.Dc());
+      gdi.FocusRect(r.X1, r.Y1, r.X2, r.Y2);
+      Image ours{81, 81, std::vector<uint32_t>(81 * 81, background)};
+      PixelCanvas pixels(BufferOf(ours));
+      pixels.FocusRect(r.X1, r.Y1, r.X2, r.Y2);
+      EXPECT_EQ(dib.Read().Pixels, ours.Pixels) << std::hex << background;
+    }
   }
 }
 

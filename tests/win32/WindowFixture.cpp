@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -49,21 +50,23 @@ void PumpFor(DWORD ms) {
   PumpUntil([] { return false; }, ms);
 }
 
-void PressKey(UINT key, UINT modifier) {
+void PressKeyOn(HWND window, UINT key, const std::vector<UINT>& held) {
   BYTE keys[256]{};
   GetKeyboardState(keys);
-  if (modifier != 0) {
-    keys[modifier] = 0x80;
-    SetKeyboardState(keys);
-  }
-  HWND focus = GetFocus();
-  PostMessageW(focus, WM_KEYDOWN, key, 1);
-  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+  for (const UINT modifier : held) keys[modifier] = 0x80;
+  SetKeyboardState(keys);
+  const bool alt = std::find(held.begin(), held.end(), UINT{VK_MENU}) != held.end();
+  const bool system = alt || key == VK_F10;
+  const LPARAM context = alt ? 1 << 29 : 0;
+  PostMessageW(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | context);
+  PostMessageW(window, system ? WM_SYSKEYUP : WM_KEYUP, key, 0xC0000001 | context);
   Pump();
-  if (modifier != 0) {
-    keys[modifier] = 0;
-    SetKeyboardState(keys);
-  }
+  for (const UINT modifier : held) keys[modifier] = 0;
+  SetKeyboardState(keys);
+}
+
+void PressKey(UINT key, UINT modifier) {
+  PressKeyOn(GetFocus(), key, modifier == 0 ? std::vector<UINT>{} : std::vector<UINT>{modifier});
 }
 
 void Type(std::wstring_view text) {
@@ -104,7 +107,7 @@ reference::Image BoardRepainted() {
   Dib dib(BoardPixels(game.ColCount), BoardPixels(game.RowCount));
   GdiCanvas canvas(dib.Dc());
   canvas.SetPixelsPerInch(FormsDpi());
-  PaintBoard(canvas, game);
+  PaintBoard(canvas, game, Form1->cursor());
   return dib.Read();
 }
 

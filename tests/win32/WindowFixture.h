@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Dib.h"
 #include "ReferencePictures.h"
@@ -29,6 +30,9 @@ void PumpFor(DWORD ms);
 // A key pressed and released on the window with the focus, through the queue: the keys' own
 // route, dialog keys and the characters they make included; with `modifier` (VK_SHIFT) held.
 void PressKey(UINT key, UINT modifier = 0);
+// The same on `window`, with the keys in `held` held; with Alt or F10 a system key, as Windows
+// sends them.
+void PressKeyOn(HWND window, UINT key, const std::vector<UINT>& held);
 // Characters typed into the window with the focus, UTF-16 unit by unit, as the keyboard and the
 // input methods bring them.
 void Type(std::wstring_view text);
