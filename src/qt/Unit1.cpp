@@ -95,6 +95,7 @@ TForm1::TForm1() : MainMenu1(menuBar()) {
   move(DesignedCorner());
   board_ = new BoardView(*this);
   setCentralWidget(board_);
+  setFocusProxy(board_);  // the window's keys go to the board
   makeMainMenu();
 }
 

@@ -106,6 +106,25 @@ class X11WindowsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(ScreenBoard(), FreshBoard(), TimeoutMs);
   }
 
+  // A game played from the keyboard alone through the X server, its pixels read back from it.
+  void aGameWonFromTheKeyboard() {
+    QVERIFY(ConfirmSettings());
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), TimeoutMs);
+    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+    Form1->FormPaint();
+    Form1->board()->update();
+    x_.typeKeys({"End", "space"});  // (1,10): opens its region
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->game().Field[1][10], OpenedAdd, TimeoutMs);
+    x_.typeKeys({"Home", "Down", "Right", "Right", "Menu"});  // a flag on (2,3)
+    x_.typeKeys({"End"}, {"Control_L"});
+    x_.typeKeys({"Up", "Left"});
+    x_.typeKeys({"F10"}, {"Shift_L"});  // and on (9,9)
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->game().GameState, StateOver, TimeoutMs);
+    QCOMPARE(Form1->game().MinesFlagged, 2);
+    QCOMPARE(Form1->cursor().Cell, (CellPos{9, 9}));
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenBoard(), FreshBoard(), TimeoutMs);
+  }
+
   // Its frame asked of the window manager before it maps, the settings window appears once at
   // its outer size: it is not resized once shown.
   void settingsWindowAppearsOnceAtItsOuterSizeAndPlace() {

@@ -243,6 +243,19 @@ void XSession::cover(QRect area) {
   XSync(connection_, False);
 }
 
+void XSession::typeKeys(const QStringList& keys, const QStringList& held) const {
+  const auto code = [this](const QString& name) {
+    return XKeysymToKeycode(connection_, XStringToKeysym(name.toLatin1().constData()));
+  };
+  for (const QString& key : keys) {
+    for (const QString& modifier : held) XTestFakeKeyEvent(connection_, code(modifier), True, 0);
+    XTestFakeKeyEvent(connection_, code(key), True, 0);
+    XTestFakeKeyEvent(connection_, code(key), False, 0);
+    for (const QString& modifier : held) XTestFakeKeyEvent(connection_, code(modifier), False, 0);
+  }
+  XSync(connection_, False);
+}
+
 void XSession::destroy(unsigned long window) const {
   XDestroyWindow(connection_, window);
   XSync(connection_, False);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 struct _XDisplay;
@@ -39,6 +40,10 @@ class XSession {
   // Lays a window of the server's own (black, not managed) over `area`, and takes it away.
   void cover(QRect area);
   void uncover();
+  // Presses and releases the keys, each the X key symbol named (as "Right", "space", "Menu",
+  // "F10"), the `held` ones (as "Shift_L") held round them, as the player types them on the window
+  // with the focus.
+  void typeKeys(const QStringList& keys, const QStringList& held = {}) const;
   // Destroys a window of another client, as a hostile or careless program may.
   void destroy(unsigned long window) const;
 
