@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "game/Game.h"
@@ -112,11 +113,16 @@ BENCHMARK(BM_DrawCell)
     ->Args({209, ModeReveal});
 
 // From the mouse event to the surface changed, for the largest flood, on the real game window.
-void BM_PressLargestFlood(benchmark::State& state) {
+// The game window shown on a 16 by 16 board, its cursor on the top-left cell.
+void ShowLargestBoard() {
   Form3->SpinEdit1->setText("16");
   Form3->SpinEdit2->setText("16");
   Form3->BitBtn1Click();
   QApplication::processEvents();
+}
+
+void BM_PressLargestFlood(benchmark::State& state) {
+  ShowLargestBoard();
   const Game empty = EmptyBoard(16);
   const QPointF at(20, 20);
   for (auto _ : state) {
@@ -130,6 +136,36 @@ void BM_PressLargestFlood(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PressLargestFlood)->Unit(benchmark::kMicrosecond);
+
+void SendKey(int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(Form1->board(), &press);
+}
+
+// The same flood from Space at the cursor, on the top-left cell.
+void BM_KeyLargestFlood(benchmark::State& state) {
+  ShowLargestBoard();
+  const Game empty = EmptyBoard(16);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->game() = empty;
+    state.ResumeTiming();
+    SendKey(Qt::Key_Space);
+    benchmark::DoNotOptimize(Form1->board()->surface().constBits());
+  }
+}
+BENCHMARK(BM_KeyLargestFlood)->Unit(benchmark::kMicrosecond);
+
+// The cursor one cell on and back: two cues moved, no cell repainted.
+void BM_CursorMove(benchmark::State& state) {
+  ShowLargestBoard();
+  for (auto _ : state) {
+    SendKey(Qt::Key_Right);
+    SendKey(Qt::Key_Left);
+    benchmark::DoNotOptimize(Form1->board()->surface().constBits());
+  }
+}
+BENCHMARK(BM_CursorMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

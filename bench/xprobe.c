@@ -10,8 +10,11 @@
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
  *                                             the left, by default); print the milliseconds until
  *                                             the pixel at (X+3, Y+3) changes
+ *   xprobe key TITLE X Y KEYSYM               press and release the key (an X key symbol's name,
+ *                                             as "Menu") with TITLE focused; print the
+ *                                             milliseconds until the pixel at (X+3, Y+3) changes
  *
- * Launch and click look at the pixels only when the X server reports that the window was drawn
+ * Launch, click and key look at the pixels only when the X server reports that the window was drawn
  * on (the DAMAGE extension), so that the watching does not load the server while the program
  * under test needs it.
  */
@@ -191,24 +194,18 @@ static struct first_paint launch(Display* d, const char* title, unsigned long rg
   return seen;
 }
 
-/* Clicks (x, y) of `w` and waits (5 s at most) for the pixel at (x+3, y+3) to change; the ms
- * from the click. */
-static double click(Display* d, Window w, int x, int y, unsigned int button, int damage) {
-  Window child;
-  int rx, ry;
-  XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
-  XTestFakeMotionEvent(d, -1, rx, ry, 0);
-  XSync(d, False);
-  usleep(50000);
+/* Waits (5 s at most) for the pixel at (x+3, y+3) of `w` to change once `act` has run; the ms
+ * from `act`. */
+static double until_changed(Display* d, Window w, int x, int y, int damage,
+                            void (*act)(Display*, unsigned int), unsigned int what) {
   const Damage watch = XDamageCreate(d, w, XDamageReportNonEmpty);
   XSync(d, False);
   XEvent event;
-  while (XPending(d)) XNextEvent(d, &event); /* what the motion drew */
+  while (XPending(d)) XNextEvent(d, &event); /* what came before */
   XDamageSubtract(d, watch, None, None);
   const unsigned long before = pixel(d, w, x + 3, y + 3);
   const double start = now_ms();
-  XTestFakeButtonEvent(d, button, True, 0);
-  XTestFakeButtonEvent(d, button, False, 0);
+  act(d, what);
   XFlush(d);
   while (next_event(d, &event, start + 5000)) {
     if (event.type != damage + XDamageNotify) continue;
@@ -216,6 +213,34 @@ static double click(Display* d, Window w, int x, int y, unsigned int button, int
     if (pixel(d, w, x + 3, y + 3) != before) return now_ms() - start;
   }
   return -1;
+}
+
+static void press_button(Display* d, unsigned int button) {
+  XTestFakeButtonEvent(d, button, True, 0);
+  XTestFakeButtonEvent(d, button, False, 0);
+}
+
+static void press_key(Display* d, unsigned int code) {
+  XTestFakeKeyEvent(d, code, True, 0);
+  XTestFakeKeyEvent(d, code, False, 0);
+}
+
+/* Clicks (x, y) of `w`; the ms until the pixel at (x+3, y+3) changes. */
+static double click(Display* d, Window w, int x, int y, unsigned int button, int damage) {
+  Window child;
+  int rx, ry;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(d, -1, rx, ry, 0);
+  XSync(d, False);
+  usleep(50000);
+  return until_changed(d, w, x, y, damage, press_button, button);
+}
+
+/* Presses the key on `w`, which has the focus; the ms until the pixel at (x+3, y+3) changes. */
+static double key(Display* d, Window w, int x, int y, const char* name, int damage) {
+  const KeySym symbol = XStringToKeysym(name);
+  if (symbol == NoSymbol) return -1;
+  return until_changed(d, w, x, y, damage, press_key, XKeysymToKeycode(d, symbol));
 }
 
 /* A window manager that follows the freedesktop hints announces itself on the root window. */
@@ -266,6 +291,12 @@ int main(int argc, char** argv) {
     Window w = find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
     printf("%.2f\n", click(d, w, atoi(argv[3]), atoi(argv[4]), button, damage));
+    return 0;
+  }
+  if (argc == 6 && strcmp(argv[1], "key") == 0) {
+    Window w = find(d, DefaultRootWindow(d), argv[2]);
+    if (!w) return 1;
+    printf("%.2f\n", key(d, w, atoi(argv[3]), atoi(argv[4]), argv[5], damage));
     return 0;
   }
   fprintf(stderr, "usage: see the comment at the top of xprobe.c\n");

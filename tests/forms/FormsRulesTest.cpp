@@ -2,7 +2,9 @@
 // window's set-up and menu. The windows' behaviour as a whole is in the scenarios.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ManualClock.h"
 #include "TestGames.h"
@@ -138,4 +140,48 @@ TEST(BoardKeyOf, TheNamedKeysWithTheirModifiersAndNoOthers) {
       {KeyCode::Other, None, std::nullopt},
   };
   for (const Row& row : rows) EXPECT_EQ(BoardKeyOf(row.key, row.held), row.board) << int(row.key);
+}
+
+namespace {
+
+// Counts the focus rectangles drawn, and every other drawing call.
+class CountingCanvas final : public Canvas {
+ public:
+  void Rectangle(int32_t, int32_t, int32_t, int32_t) override { ++others; }
+  void TextOut(int32_t, int32_t, std::string_view) override { ++others; }
+  void Polygon(std::span<const Point>) override { ++others; }
+  void Polyline(std::span<const Point>) override { ++others; }
+  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
+    ++others;
+  }
+  void FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+    cues.push_back({x1, y1, x2, y2});
+  }
+  std::vector<Rect> cues;
+  int others = 0;
+
+ protected:
+  void DrawLine(Point, Point) override { ++others; }
+};
+
+}  // namespace
+
+// A cursor move paints no cell: the cue comes off one cell and goes on the next, and only their
+// cue areas are shown again; before the first key, nothing shows it.
+TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
+  Game game = LaidOut(10, 10, {{2, 3}});
+  BoardCursor cursor;
+  CountingCanvas canvas;
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Right), CueRect({1, 2}));
+  EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2})}));  // the first key shows it
+  canvas.cues.clear();
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Down),
+            Union(CueRect({1, 2}), CueRect({2, 2})));
+  EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2}), CueRect({2, 2})}));
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left),
+            Union(CueRect({2, 2}), CueRect({2, 1})));
+  canvas.cues.clear();
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), Rect{});  // at the edge
+  EXPECT_TRUE(canvas.cues.empty());
+  EXPECT_EQ(canvas.others, 0);
 }
