@@ -74,33 +74,30 @@ Rect PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button
 }  // namespace
 
 std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held) {
-  const bool none = !held.Shift && !held.Control && !held.Alt && !held.Meta;
-  const bool controlAlone = held.Control && !held.Shift && !held.Alt && !held.Meta;
-  const bool shiftAlone = held.Shift && !held.Control && !held.Alt && !held.Meta;
-  switch (key) {
-    case KeyCode::Left:
-      return none ? std::optional(BoardKey::Left) : std::nullopt;
-    case KeyCode::Right:
-      return none ? std::optional(BoardKey::Right) : std::nullopt;
-    case KeyCode::Up:
-      return none ? std::optional(BoardKey::Up) : std::nullopt;
-    case KeyCode::Down:
-      return none ? std::optional(BoardKey::Down) : std::nullopt;
-    case KeyCode::Home:
-      if (none) return BoardKey::RowStart;
-      return controlAlone ? std::optional(BoardKey::BoardStart) : std::nullopt;
-    case KeyCode::End:
-      if (none) return BoardKey::RowEnd;
-      return controlAlone ? std::optional(BoardKey::BoardEnd) : std::nullopt;
-    case KeyCode::Space:
-      return none ? std::optional(BoardKey::Open) : std::nullopt;
-    case KeyCode::ContextMenu:
-      return none ? std::optional(BoardKey::Flag) : std::nullopt;
-    case KeyCode::F10:
-      return shiftAlone ? std::optional(BoardKey::Flag) : std::nullopt;
-    default:
-      return std::nullopt;
-  }
+  struct Binding {
+    KeyCode Key;
+    Modifiers Held;
+    BoardKey Board;
+  };
+  constexpr Modifiers None{};
+  constexpr Modifiers Shift{true, false, false, false};
+  constexpr Modifiers Control{false, true, false, false};
+  static constexpr Binding Bindings[]{
+      {KeyCode::Left, None, BoardKey::Left},
+      {KeyCode::Right, None, BoardKey::Right},
+      {KeyCode::Up, None, BoardKey::Up},
+      {KeyCode::Down, None, BoardKey::Down},
+      {KeyCode::Home, None, BoardKey::RowStart},
+      {KeyCode::End, None, BoardKey::RowEnd},
+      {KeyCode::Home, Control, BoardKey::BoardStart},
+      {KeyCode::End, Control, BoardKey::BoardEnd},
+      {KeyCode::Space, None, BoardKey::Open},
+      {KeyCode::ContextMenu, None, BoardKey::Flag},
+      {KeyCode::F10, Shift, BoardKey::Flag},
+  };
+  for (const Binding& binding : Bindings)
+    if (binding.Key == key && binding.Held == held) return binding.Board;
+  return std::nullopt;
 }
 
 Rect CueRect(CellPos cell) {

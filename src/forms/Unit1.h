@@ -47,6 +47,7 @@ struct Modifiers {
   bool Control = false;
   bool Alt = false;
   bool Meta = false;  // the system's key
+  bool operator==(const Modifiers&) const = default;
 };
 // What the key does on the board; nothing with any modifier but those named above.
 std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held);
