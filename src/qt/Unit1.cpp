@@ -11,6 +11,7 @@
 
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
+#include "qt/BoardAccessible.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
 #include "qt/QtCanvas.h"
@@ -46,6 +47,7 @@ BoardView::BoardView(TForm1& form)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);  // the keyboard plays on the board
   canvas_->SetPixelsPerInch(FormsDpi());
+  BoardAccessible::InstallFactory();
 }
 
 BoardView::~BoardView() = default;
@@ -208,18 +210,39 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  const CellPos before = cursor_.Cell;
   board_->showNow(PressBoardAndPaint(board_->canvas(), game_, cursor_, ButtonOf(Button), X, Y));
+  tellReaders(before);
 }
 
 bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const std::optional<BoardKey> key = BoardKeyOf(KeyCodeOf(Key), ModifiersOf(Shift));
   if (!key) return false;
+  const CellPos before = cursor_.Cell;
   board_->showNow(PressKeyAndPaint(board_->canvas(), game_, cursor_, *key));
+  tellReaders(before);
   return true;
 }
 
 void TForm1::N2Click() {
+  const CellPos before = cursor_.Cell;
   board_->showNow(NewGameAndPaint(board_->canvas(), game_, random_, cursor_));
+  tellReaders(before);
+}
+
+void TForm1::tellReaders(CellPos before) {
+  const QString outcome = QString::fromStdString(GameOutcome(game_));
+  if (accessibleDescription() != outcome) setAccessibleDescription(outcome);
+  if (!board_->askedByReader()) return;
+  auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
+  for (const CellPos cell : names_.Update(game_).Cells) {
+    QAccessibleEvent renamed(board->cellOf(cell), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  if (cursor_.Cell != before && board_->hasFocus()) {
+    QAccessibleEvent focus(board->cellOf(cursor_.Cell), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }

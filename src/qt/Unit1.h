@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "forms/BoardNames.h"
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"
@@ -34,6 +35,10 @@ class BoardView final : public QWidget {
   ~BoardView() override;
 
   Canvas& canvas();
+  const TForm1& form() const { return form_; }
+  // Whether a screen reader has asked for the board's interface: until one has, nothing is told.
+  bool askedByReader() const { return askedByReader_; }
+  void markAskedByReader() { askedByReader_ = true; }
   // The board's pixels alone, however large the window is made.
   const QImage& surface() const { return surface_; }
   void setBoardSize(const Rect& board);
@@ -57,6 +62,7 @@ class BoardView final : public QWidget {
   QImage surface_;
   // What the window's drawing sets stays set, and the canvas keeps what it has worked out.
   std::unique_ptr<QtCanvas> canvas_;
+  bool askedByReader_ = false;
 };
 
 class TForm1 final : public QMainWindow, public GameForm {
@@ -90,6 +96,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   QAction* N6;
 
   Game& game() { return game_; }
+  const Game& game() const { return game_; }
   const BoardCursor& cursor() const { return cursor_; }
   BoardView* board() const { return board_; }
   void setVisible(bool visible) override;
@@ -99,6 +106,9 @@ class TForm1 final : public QMainWindow, public GameForm {
 
  private:
   void makeMainMenu();
+  // Tells the screen readers, where one listens, which cells the last handler renamed, where
+  // the cursor went from `before`, and the game's end.
+  void tellReaders(CellPos before);
   // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(const Rect& board);
   void fitClientSize();
@@ -107,6 +117,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
+  BoardNames names_;  // as the readers were last told them
   QSize clientSize_;
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
   BoardView* board_;

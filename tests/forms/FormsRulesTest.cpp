@@ -8,6 +8,7 @@
 
 #include "ManualClock.h"
 #include "TestGames.h"
+#include "forms/BoardNames.h"
 #include "forms/SpinEdit.h"
 #include "forms/Unit1.h"
 
@@ -184,4 +185,55 @@ TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
   EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), Rect{});  // at the edge
   EXPECT_TRUE(canvas.cues.empty());
   EXPECT_EQ(canvas.others, 0);
+}
+
+TEST(CellName, WhatTheCellShowsInTheGamesState) {
+  struct Row {
+    int32_t state, code;
+    const char* name;
+  };
+  const Row rows[]{
+      {StateFresh, 0, "закрыта"},
+      {StateFresh, MineCode, "закрыта"},
+      {StatePlaying, 3, "закрыта"},
+      {StatePlaying, MineCode, "закрыта"},
+      {StatePlaying, 200, "флажок"},
+      {StatePlaying, 209, "флажок"},
+      {StatePlaying, 301, "флажок"},
+      {StatePlaying, 100, "пусто"},
+      {StatePlaying, 102, "2"},
+      {StatePlaying, 108, "8"},
+      {StateOver, MineCode, "мина"},
+      {StateOver, 4, "закрыта"},
+      {StateOver, 109, "взорванная мина"},
+      {StateOver, 209, "флажок на мине"},
+      {StateOver, 201, "флажок"},
+      {StateOver, 105, "5"},
+  };
+  for (const Row& row : rows) {
+    Game game = LaidOut(6, 6, {{6, 6}});
+    game.GameState = row.state;
+    game.Field[2][2] = row.code;
+    EXPECT_EQ(CellName(game, {2, 2}), row.name) << row.state << " " << row.code;
+  }
+}
+
+TEST(BoardNames, TellWhatChangedSinceAndTheEnd) {
+  Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
+  BoardNames names;
+  EXPECT_EQ(names.Update(game).Cells.size(), 36u);  // a new board: every cell
+  EXPECT_TRUE(names.Update(game).Cells.empty());
+  PressBoard(game, MouseButton::Right, 20, 20);  // a flag on (1,1)
+  const BoardNames::Changes flag = names.Update(game);
+  EXPECT_EQ(flag.Cells, (std::vector<CellPos>{{1, 1}}));
+  EXPECT_FALSE(flag.Outcome);
+  EXPECT_EQ(GameOutcome(game), "");
+  PressBoard(game, MouseButton::Left, 220, 220);  // the mine at (6,6)
+  const BoardNames::Changes lost = names.Update(game);
+  EXPECT_TRUE(lost.Outcome);
+  EXPECT_EQ(GameOutcome(game), "Поражение");
+  EXPECT_EQ(lost.Cells, (std::vector<CellPos>{{1, 1}, {6, 6}}));  // the flag on a mine, the blast
+  Game won = LaidOut(6, 6, {{1, 1}});
+  PressBoard(won, MouseButton::Right, 20, 20);
+  EXPECT_EQ(GameOutcome(won), "Победа");
 }

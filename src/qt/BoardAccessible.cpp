@@ -1,0 +1,143 @@
+#include "qt/BoardAccessible.h"
+
+#include <QPointer>
+
+#include "forms/BoardNames.h"
+#include "qt/Unit1.h"
+
+namespace zorvik {
+
+namespace {
+
+class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(BoardView* board, CellPos cell) : board_(board), cell_(cell) {}
+
+  bool isValid() const override { return board_ && IsPlayingCell(board_->form().game(), cell_); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text type) const override {
+    if (type != QAccessible::Name || !isValid()) return {};
+    return QString::fromStdString(CellName(board_->form().game(), cell_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!board_) return {};
+    const Rect r = CellRect(cell_.Row, cell_.Col);
+    return QRect(board_->mapToGlobal(QPoint(r.X1, r.Y1)), QSize(r.X2 - r.X1, r.Y2 - r.Y1));
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = board_ && board_->hasFocus() && board_->form().cursor().Cell == cell_;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return cell_.Col - 1; }
+  int rowIndex() const override { return cell_.Row - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  QPointer<BoardView> board_;
+  CellPos cell_;
+};
+
+QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object) {
+  auto* board = dynamic_cast<BoardView*>(object);
+  return board != nullptr ? new BoardAccessible(board) : nullptr;
+}
+
+}  // namespace
+
+BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
+  board->markAskedByReader();
+}
+
+BoardAccessible::~BoardAccessible() {
+  for (const auto& [index, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+}
+
+void BoardAccessible::InstallFactory() {
+  static const bool installed = (QAccessible::installFactory(MakeBoardAccessible), true);
+  (void)installed;
+}
+
+BoardView* BoardAccessible::board() const { return static_cast<BoardView*>(widget()); }
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString BoardAccessible::text(QAccessible::Text type) const {
+  if (type == QAccessible::Name) return QStringLiteral("Поле");
+  return QAccessibleWidget::text(type);
+}
+
+int BoardAccessible::rowCount() const { return board()->form().game().RowCount; }
+
+int BoardAccessible::columnCount() const { return board()->form().game().ColCount; }
+
+int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
+
+QAccessibleInterface* BoardAccessible::cellOf(CellPos cell) const {
+  if (!IsPlayingCell(board()->form().game(), cell)) return nullptr;
+  const int index = (cell.Row - 1) * columnCount() + cell.Col - 1;
+  auto found = cells_.find(index);
+  if (found != cells_.end()) {
+    QAccessibleInterface* known = QAccessible::accessibleInterface(found->second);
+    auto* tableCell = known != nullptr ? known->tableCellInterface() : nullptr;
+    if (tableCell != nullptr && tableCell->rowIndex() == cell.Row - 1 &&
+        tableCell->columnIndex() == cell.Col - 1)
+      return known;
+    QAccessible::deleteAccessibleInterface(found->second);  // of a board of another size
+    cells_.erase(found);
+  }
+  auto* made = new CellAccessible(board(), cell);
+  cells_[index] = QAccessible::registerAccessibleInterface(made);
+  return made;
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+  return cellOf({row + 1, column + 1});
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return cellAt(index / columnCount(), index % columnCount());
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const auto* cell =
+      child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+  return cell != nullptr ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+  const QPoint at = board()->mapFromGlobal(QPoint(x, y));
+  return cellOf(MapPress(at.x(), at.y()));
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+  return board()->hasFocus() ? cellOf(board()->form().cursor().Cell) : nullptr;
+}
+
+}  // namespace zorvik

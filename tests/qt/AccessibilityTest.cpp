@@ -1,0 +1,97 @@
+// The board as Qt's accessibility shows it to a screen reader: a table of named cells, the
+// keyboard's cursor its focus, the game's end the window's description. (What is told as it
+// happens needs a reader on the bus: the AT-SPI test hears it.)
+#include <QAccessible>
+#include <QtTest>
+#include <vector>
+
+#include "TestGames.h"
+#include "WindowFixture.h"
+
+using namespace zorvik;
+
+namespace {
+
+QAccessibleInterface* Board() { return QAccessible::queryAccessibleInterface(Form1->board()); }
+
+QAccessibleInterface* CellAt(CellPos cell) {
+  return Board()->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
+}
+
+QString NameOf(CellPos cell) { return CellAt(cell)->text(QAccessible::Name); }
+
+void Keys(std::initializer_list<Qt::Key> keys) {
+  for (const Qt::Key key : keys) QTest::keyClick(Form1->board(), key);
+}
+
+QString Outcome() {
+  return QAccessible::queryAccessibleInterface(Form1)->text(QAccessible::Description);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    QVERIFY(OpenGameWindow());
+    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+    Form1->FormPaint();
+    Form1->board()->setFocus();
+    QTRY_VERIFY(Form1->board()->hasFocus());
+    QVERIFY(Board());  // a reader asks for the board
+  }
+  void cleanup() { CloseWindows(); }
+
+  void theBoardIsATableOfNamedCells() {
+    QAccessibleInterface* board = Board();
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QString("Поле"));
+    QCOMPARE(board->tableInterface()->rowCount(), 10);
+    QCOMPARE(board->tableInterface()->columnCount(), 10);
+    QCOMPARE(board->childCount(), 100);
+    for (int row = 1; row <= 10; ++row)
+      for (int col = 1; col <= 10; ++col) {
+        QAccessibleInterface* cell = CellAt({row, col});
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QString("закрыта"));
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), row - 1);
+        QCOMPARE(board->indexOfChild(cell), (row - 1) * 10 + col - 1);
+      }
+    QCOMPARE(board->focusChild(), CellAt({1, 1}));
+  }
+
+  void focusFollowsTheCursorAndNamesFollowThePresses() {
+    Keys({Qt::Key_Right});
+    QCOMPARE(Board()->focusChild(), CellAt({1, 2}));
+    QVERIFY(CellAt({1, 2})->state().focused);
+    Keys({Qt::Key_Space});
+    QCOMPARE(NameOf({1, 2}), QString("1"));
+    Keys({Qt::Key_Menu});
+    QCOMPARE(NameOf({1, 2}), QString("флажок"));  // a flag goes on an opened cell too
+    Keys({Qt::Key_Menu});
+    QCOMPARE(NameOf({1, 2}), QString("1"));
+    Keys({Qt::Key_End, Qt::Key_Space});  // a flood
+    QCOMPARE(NameOf({1, 10}), QString("пусто"));
+  }
+
+  void aLossAndAWinAreTheWindowsDescription() {
+    Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});  // the mine at (2,3)
+    QCOMPARE(NameOf({2, 3}), QString("взорванная мина"));
+    QCOMPARE(NameOf({9, 9}), QString("мина"));
+    QCOMPARE(Outcome(), QString("Поражение"));
+    Form1->N2->trigger();
+    QCOMPARE(Outcome(), QString());
+    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+    Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Menu});
+    QCOMPARE(NameOf({2, 3}), QString("флажок"));
+    QTest::keyClick(Form1->board(), Qt::Key_End, Qt::ControlModifier);
+    Keys({Qt::Key_Up, Qt::Key_Left, Qt::Key_Menu});
+    QCOMPARE(Outcome(), QString("Победа"));
+    QCOMPARE(NameOf({9, 9}), QString("флажок на мине"));
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
