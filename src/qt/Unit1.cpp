@@ -82,6 +82,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
+void BoardView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  form_.tellReadersFocus();
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
   // The surface holds the board alone; the rest of the client area is the window's colour.
   QPainter painter(this);
@@ -239,10 +244,14 @@ void TForm1::tellReaders(CellPos before) {
     QAccessibleEvent renamed(board->cellOf(cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  if (cursor_.Cell != before && board_->hasFocus()) {
-    QAccessibleEvent focus(board->cellOf(cursor_.Cell), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
+  if (cursor_.Cell != before) tellReadersFocus();
+}
+
+void TForm1::tellReadersFocus() {
+  if (!board_->askedByReader() || !board_->hasFocus()) return;
+  auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
+  QAccessibleEvent focus(board->cellOf(cursor_.Cell), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }

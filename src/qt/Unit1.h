@@ -55,6 +55,7 @@ class BoardView final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   // A held key repeats as key presses of its own, each a press on the board.
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -66,6 +67,8 @@ class BoardView final : public QWidget {
 };
 
 class TForm1 final : public QMainWindow, public GameForm {
+  friend class BoardView;  // which tells the readers where the focus lands
+
  public:
   TForm1();
 
@@ -109,6 +112,8 @@ class TForm1 final : public QMainWindow, public GameForm {
   // Tells the screen readers, where one listens, which cells the last handler renamed, where
   // the cursor went from `before`, and the game's end.
   void tellReaders(CellPos before);
+  // Tells the screen readers that the focus is on the cursor's cell, where the board has it.
+  void tellReadersFocus();
   // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(const Rect& board);
   void fitClientSize();

@@ -1,0 +1,273 @@
+"""A screen reader's view of the game over AT-SPI, as a reader such as Orca has it.
+
+Run by ScreenReaderTest.sh on a display and session bus of its own, with accessibility turned on:
+sets up a 6 by 6 board with one mine in the settings window, finds the board as a table, reads
+every cell's name, follows the focus while keys move the cursor, plays to a loss and to a win
+from the keyboard, and checks that every renamed cell and the game's end were told as they
+happened.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+ROWS = COLS = 6
+KEYS = {"Right": 0xFF53, "Up": 0xFF52, "Down": 0xFF54, "Home": 0xFF50, "space": 0x20,
+        "Menu": 0xFF67}
+COVERED, FLAG, FLAG_ON_MINE = "закрыта", "флажок", "флажок на мине"
+MINE, BLAST, EMPTY = "мина", "взорванная мина", "пусто"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+class Reader:
+    """The events a reader listens to, kept as they arrive."""
+
+    def __init__(self):
+        self.events = []
+        for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        self.events.append(event)
+
+    def pump(self, seconds=0.3):
+        """Lets the events of the last actions arrive."""
+        context = GLib.MainContext.default()
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.01)
+
+    def take(self, kind):
+        taken = [e for e in self.events if e.type == kind]
+        self.events = [e for e in self.events if e.type != kind]
+        return taken
+
+
+def wait_for(what, find, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail(f"no {what} within {seconds} s")
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "zorvik":
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+
+def window_named(app, title):
+    for window in app:
+        if window is not None and window.name == title:
+            return window
+    return None
+
+
+def press_key(name):
+    # As the registry types it: a key with a modifier held does not come through as one.
+    pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
+
+
+def set_up_board(app):
+    """One mine on a 6 by 6 board, so that a game can be won without knowing where it lies."""
+    settings = wait_for("settings window", lambda: window_named(app, "Настройка"))
+    fields = pyatspi.findAllDescendants(settings, lambda a: a.getRole() == pyatspi.ROLE_TEXT)
+    if len(fields) != 3:
+        fail(f"the settings window has {len(fields)} fields, not 3")
+    for field, text in zip(fields, ("6", "6", "1")):
+        field.queryEditableText().setTextContents(text)
+    find(settings, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
+
+
+class Board:
+    def __init__(self, app):
+        self.window = wait_for("game window", lambda: window_named(app, "Зорвик"))
+        self.table = find(self.window, pyatspi.ROLE_TABLE, "Поле")
+        if self.table is None:
+            fail("no table named Поле in the game window")
+        self.cells = self.table.queryTable()
+
+    def cell(self, row, col):
+        return self.cells.getAccessibleAt(row - 1, col - 1)
+
+    def names(self):
+        return {(r, c): self.cell(r, c).name
+                for r in range(1, ROWS + 1) for c in range(1, COLS + 1)}
+
+    def outcome(self):
+        return self.window.description
+
+
+def position_of(reader_event):
+    index = reader_event.source.getIndexInParent()
+    return index // COLS + 1, index % COLS + 1
+
+
+def check_table(board):
+    if (board.cells.nRows, board.cells.nColumns, board.table.childCount) != (ROWS, COLS, 36):
+        fail(f"the table is {board.cells.nRows} by {board.cells.nColumns}")
+    names = board.names()
+    if set(names.values()) != {COVERED}:
+        fail(f"a new board reads {set(names.values())}")
+    if board.cell(2, 3).getRole() != pyatspi.ROLE_TABLE_CELL:
+        fail("a cell is not a table cell")
+
+
+def focused_cells(reader):
+    return [position_of(e) for e in reader.take("object:state-changed:focused")
+            if e.detail1 == 1 and e.source.getRole() == pyatspi.ROLE_TABLE_CELL]
+
+
+def check_focus_follows(board, reader):
+    if focused_cells(reader)[-1:] != [(1, 1)]:
+        fail("the board took the focus and its cursor's cell was not told")
+    press_key("Right")
+    press_key("Down")
+    reader.pump()
+    focused = focused_cells(reader)
+    if focused != [(1, 2), (2, 2)]:
+        fail(f"the focus went to {focused}, not (1, 2) then (2, 2)")
+    if not board.cell(2, 2).getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the cursor's cell is not focused")
+
+
+def visit_every_cell(press, done):
+    """Moves the cursor over the board row by row, calling press(row, col) at each cell until
+    done() holds."""
+    press_key("Home")
+    for _ in range(ROWS - 1):
+        press_key("Up")
+    for row in range(1, ROWS + 1):
+        for col in range(1, COLS + 1):
+            if press(row, col) or done():
+                return True
+            if col < COLS:
+                press_key("Right")
+        press_key("Down")
+        press_key("Home")
+    return False
+
+
+def press_and_hear(board, reader, key, cell):
+    """Presses at the cursor's cell, which the press renames, and checks that exactly the
+    renamed cells were told."""
+    before = board.names()
+    press_key(key)
+    end = time.monotonic() + 10
+    while board.cell(*cell).name == before[cell]:
+        if time.monotonic() > end:
+            fail(f"{key} left {cell} {before[cell]}")
+        reader.pump(0.05)
+    reader.pump()
+    after = board.names()
+    changed = {c for c in after if after[c] != before[c]}
+    told = {position_of(e) for e in reader.take("object:property-change:accessible-name")}
+    if told != changed:
+        fail(f"renamed {sorted(changed)}, told {sorted(told)}")
+    return after
+
+
+def play_to_a_loss(board, reader):
+    def open_covered(row, col):
+        if board.cell(row, col).name == COVERED:
+            press_and_hear(board, reader, "space", (row, col))
+        return False
+
+    if not visit_every_cell(open_covered, lambda: board.outcome() != ""):
+        fail("every cell opened and no loss")
+    if board.outcome() != "Поражение":
+        fail(f"the game ended as {board.outcome()!r}")
+    names = board.names()
+    blasts = [cell for cell, name in names.items() if name == BLAST]
+    if len(blasts) != 1 or set(names.values()) - {COVERED, EMPTY, MINE, BLAST, *"12345678"}:
+        fail(f"the lost board reads {names}")
+    check_counts(names)
+
+
+def check_counts(names):
+    """Every opened count is the number of mines the lost board shows around it."""
+    mined = {cell for cell, name in names.items() if name in (MINE, BLAST)}
+    for (row, col), name in names.items():
+        if name.isdigit() or name == EMPTY:
+            around = sum((row + dr, col + dc) in mined for dr in (-1, 0, 1) for dc in (-1, 0, 1))
+            if around != (int(name) if name.isdigit() else 0):
+                fail(f"({row}, {col}) reads {name} beside {around} mines")
+
+
+def play_to_a_win(board, reader):
+    def try_flag(row, col):
+        flagged = press_and_hear(board, reader, "Menu", (row, col))[(row, col)]
+        if flagged == FLAG_ON_MINE and board.outcome() == "Победа":
+            return True
+        if flagged != FLAG:
+            fail(f"({row}, {col}) reads {flagged} under a flag")
+        press_and_hear(board, reader, "Menu", (row, col))
+        return False
+
+    if not visit_every_cell(try_flag, lambda: board.outcome() != ""):
+        fail("a flag on every cell and no win")
+    if board.outcome() != "Победа":
+        fail(f"the game ended as {board.outcome()!r}")
+    if list(board.names().values()).count(FLAG_ON_MINE) != 1:
+        fail(f"the won board reads {board.names()}")
+
+
+def check_end_told(reader, outcome):
+    told = [e.source.description for e in
+            reader.take("object:property-change:accessible-description")]
+    if outcome not in told:
+        fail(f"the end {outcome!r} was not told (told: {told})")
+
+
+def start_new_game(board, reader):
+    menu_item = find(board.window, pyatspi.ROLE_MENU_ITEM, "Новая игра")
+    menu_item.queryAction().doAction(0)
+    reader.pump()
+    if board.outcome() != "" or set(board.names().values()) != {COVERED}:
+        fail("the new game is not a covered board")
+    reader.take("object:property-change:accessible-name")
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        reader = Reader()
+        app = wait_for("program on the accessibility bus", find_app)
+        set_up_board(app)
+        board = Board(app)
+        reader.pump()
+        check_table(board)
+        check_focus_follows(board, reader)
+        reader.take("object:property-change:accessible-name")
+        play_to_a_loss(board, reader)
+        check_end_told(reader, "Поражение")
+        start_new_game(board, reader)
+        play_to_a_win(board, reader)
+        check_end_told(reader, "Победа")
+    finally:
+        program.terminate()
+        program.wait()
+    print("PASS")
+
+
+main()
