@@ -94,17 +94,21 @@ TForm1::TForm1()
 
 template <typename Paint>
 void TForm1::PaintNow(Paint paint) {
+  const CellPos before = cursor_.Cell;
   HDC dc = GetDC(Handle);
   canvas_.Use(dc);
   paint();
   canvas_.Use(nullptr);
   ReleaseDC(Handle, dc);
+  readers_.Tell(before);
 }
 
 void TForm1::FormCreate() {
+  const CellPos before = cursor_.Cell;
   const Rect board = SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1.Value(),
                                      Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
   SetClientSize(Handle, board.X2, board.Y2);
+  readers_.Tell(before);
 }
 
 void TForm1::FormPaint() { PaintBoard(canvas_, game_, cursor_); }
@@ -169,6 +173,11 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // From the keyboard (at no point of the screen) there is no menu to show: the right press
       // was made at the key down. A right click in the frame still gets the system menu.
       if (lParam == -1) return 0;
+      return Window::WndProc(message, wParam, lParam);
+    case WM_GETOBJECT:
+      // The board is the client object; the window's other objects are the system's.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT board = readers_.AnswerClientObject(wParam)) return board;
       return Window::WndProc(message, wParam, lParam);
     case WM_COMMAND:
       ClickMenuItem(*this, LOWORD(wParam));

@@ -5,6 +5,7 @@
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"
+#include "win32/BoardAccessible.h"
 #include "win32/GdiCanvas.h"
 #include "win32/Window.h"
 
@@ -49,7 +50,8 @@ class TForm1 final : public Window, public GameForm {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Draws with the window's canvas at once on the client area, outside any WM_PAINT.
+  // Draws with the window's canvas at once on the client area, outside any WM_PAINT, and tells
+  // the screen readers what the move changed.
   template <typename Paint>
   void PaintNow(Paint paint);
 
@@ -58,6 +60,7 @@ class TForm1 final : public Window, public GameForm {
   BoardCursor cursor_;
   // The window's canvas: what its drawing sets stays set from one device context to the next.
   GdiCanvas canvas_;
+  BoardReaders readers_{Handle, game_, cursor_};
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,370 @@
+#include "win32/BoardAccessible.h"
+
+#include <oleacc.h>
+
+#include <optional>
+#include <string>
+
+#include "win32/Utf16.h"
+
+namespace zorvik {
+
+namespace {
+
+// What a reader's requests need from Windows' own DLLs, looked up at the first request rather
+// than imported, so that start-up loads none of them. From the system folder by its full path:
+// XP has no flag to keep the program's own folder out of the search.
+struct ReaderCalls {
+  decltype(&::LresultFromObject) LresultFromObject = nullptr;
+  decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+  decltype(&::SysAllocString) SysAllocString = nullptr;
+  decltype(&::CoInitialize) CoInitialize = nullptr;
+
+  bool Loaded() const {
+    return LresultFromObject && CreateStdAccessibleObject && SysAllocString && CoInitialize;
+  }
+};
+
+HMODULE LoadSystemDll(const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+template <typename Function>
+void Find(HMODULE dll, const char* name, Function& function) {
+  // Through the plain function type, which GCC lets any function pointer become.
+  function =
+      dll != nullptr
+          ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)))
+          : nullptr;
+}
+
+// Loaded once, and kept for the process's life as the objects given to readers need them.
+const ReaderCalls& Calls() {
+  static const ReaderCalls calls = [] {
+    ReaderCalls found;
+    HMODULE oleacc = LoadSystemDll(L"oleacc.dll");
+    Find(oleacc, "LresultFromObject", found.LresultFromObject);
+    Find(oleacc, "CreateStdAccessibleObject", found.CreateStdAccessibleObject);
+    Find(LoadSystemDll(L"oleaut32.dll"), "SysAllocString", found.SysAllocString);
+    Find(LoadSystemDll(L"ole32.dll"), "CoInitialize", found.CoInitialize);
+    return found;
+  }();
+  return calls;
+}
+
+// The cells are the board's children 1..RowCount*ColCount, row by row.
+LONG ChildIdOf(const Game& game, CellPos cell) { return (cell.Row - 1) * game.ColCount + cell.Col; }
+
+CellPos CellOfChild(const Game& game, LONG child) {
+  return {(child - 1) / game.ColCount + 1, (child - 1) % game.ColCount + 1};
+}
+
+HRESULT GiveChild(VARIANT* out, LONG child) {
+  out->vt = VT_I4;
+  out->lVal = child;
+  return S_OK;
+}
+
+HRESULT GiveNothing(VARIANT* out) {
+  out->vt = VT_EMPTY;
+  return S_FALSE;
+}
+
+RECT ToScreen(HWND window, const Rect& r) {
+  RECT screen{r.X1, r.Y1, r.X2, r.Y2};
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+  return screen;
+}
+
+}  // namespace
+
+// The board's client object. Hand-written, as Windows offers no table of simple elements: each
+// cell is a child id of this one object. It outlives the window while a reader holds it, and
+// then answers that it is no longer connected.
+class BoardAccessible final : public IAccessible {
+ public:
+  BoardAccessible(HWND window, const Game& game, const BoardCursor& cursor)
+      : window_(window), game_(&game), cursor_(&cursor) {}
+  void Disconnect() { game_ = nullptr; }
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (id != IID_IUnknown && id != IID_IDispatch && id != IID_IAccessible) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    *object = static_cast<IAccessible*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+  }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+  }
+
+  // No type information: readers call the methods through the interface itself.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    if (parent == nullptr) return E_POINTER;
+    *parent = nullptr;
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    return Calls().CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
+                                             reinterpret_cast<void**>(parent));
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    if (count == nullptr) return E_POINTER;
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    *count = childCount();
+    return S_OK;
+  }
+  // The cells are simple elements, with no object of their own.
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** child) override {
+    if (child == nullptr) return E_POINTER;
+    *child = nullptr;
+    const HRESULT known = check(id);
+    return known != S_OK ? known : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
+    return giveText(id, name, [this](LONG child) -> std::string {
+      return child == CHILDID_SELF ? "Поле" : CellName(*game_, CellOfChild(*game_, child));
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
+    return giveText(id, description, [this](LONG child) {
+      return child == CHILDID_SELF ? GameOutcome(*game_) : std::string();
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
+    if (role == nullptr) return E_POINTER;
+    role->vt = VT_EMPTY;
+    LONG child = 0;
+    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    return GiveChild(role, child == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
+    if (state == nullptr) return E_POINTER;
+    state->vt = VT_EMPTY;
+    LONG child = 0;
+    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    const bool focused = child != CHILDID_SELF && focusedChild() == child;
+    return GiveChild(state, STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0));
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    if (focus == nullptr) return E_POINTER;
+    focus->vt = VT_EMPTY;
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    const std::optional<LONG> child = focusedChild();
+    return child ? GiveChild(focus, *child) : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT id) override {
+    if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
+      return E_POINTER;
+    LONG child = 0;
+    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    const RECT r = ToScreen(window_, placeOf(child));
+    *left = r.left;
+    *top = r.top;
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+    if (end == nullptr) return E_POINTER;
+    end->vt = VT_EMPTY;
+    LONG from = 0;
+    if (const HRESULT known = check(start, &from); known != S_OK) return known;
+    const std::optional<LONG> to = navigate(direction, from);
+    return to ? GiveChild(end, *to) : S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
+    if (hit == nullptr) return E_POINTER;
+    hit->vt = VT_EMPTY;
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    POINT at{x, y};
+    ScreenToClient(window_, &at);
+    RECT client{};
+    GetClientRect(window_, &client);
+    if (!PtInRect(&client, at)) return GiveNothing(hit);
+    const CellPos cell = MapPress(at.x, at.y);
+    return GiveChild(hit, IsPlayingCell(*game_, cell) ? ChildIdOf(*game_, cell) : CHILDID_SELF);
+  }
+
+  // Nothing more to read or do: no value, help, shortcut, selection or default action.
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
+    return giveNone(id, value);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT id, BSTR* help) override {
+    return giveNone(id, help);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT id, LONG* topic) override {
+    if (topic != nullptr) *topic = 0;
+    return giveNone(id, file);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* shortcut) override {
+    return giveNone(id, shortcut);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
+    return giveNone(id, action);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    if (selection == nullptr) return E_POINTER;
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    return GiveNothing(selection);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT id) override {
+    const HRESULT known = check(id);
+    return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT id) override {
+    const HRESULT known = check(id);
+    return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+ private:
+  ~BoardAccessible() = default;
+
+  LONG childCount() const { return game_->RowCount * game_->ColCount; }
+
+  // S_OK when the board is still there and `id` names it (CHILDID_SELF) or one of its cells.
+  HRESULT check(const VARIANT& id, LONG* child = nullptr) const {
+    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (id.vt != VT_I4 || id.lVal < CHILDID_SELF || id.lVal > childCount()) return E_INVALIDARG;
+    if (child != nullptr) *child = id.lVal;
+    return S_OK;
+  }
+
+  // In client pixels: the whole client area for the board.
+  Rect placeOf(LONG child) const {
+    if (child != CHILDID_SELF) {
+      const CellPos cell = CellOfChild(*game_, child);
+      return CellRect(cell.Row, cell.Col);
+    }
+    RECT client{};
+    GetClientRect(window_, &client);
+    return {0, 0, client.right, client.bottom};
+  }
+
+  std::optional<LONG> focusedChild() const {
+    if (GetFocus() != window_) return std::nullopt;
+    return ChildIdOf(*game_, cursor_->Cell);
+  }
+
+  // The arrows' neighbours stop at the board's edges; next and previous go row by row.
+  std::optional<LONG> navigate(LONG direction, LONG from) const {
+    const LONG last = childCount();
+    if (from == CHILDID_SELF) {
+      if (direction == NAVDIR_FIRSTCHILD) return 1;
+      if (direction == NAVDIR_LASTCHILD) return last;
+      return std::nullopt;  // the board's siblings are its window's
+    }
+    CellPos cell = CellOfChild(*game_, from);
+    switch (direction) {
+      case NAVDIR_NEXT:
+        return from < last ? std::optional(from + 1) : std::nullopt;
+      case NAVDIR_PREVIOUS:
+        return from > 1 ? std::optional(from - 1) : std::nullopt;
+      case NAVDIR_LEFT:
+        --cell.Col;
+        break;
+      case NAVDIR_RIGHT:
+        ++cell.Col;
+        break;
+      case NAVDIR_UP:
+        --cell.Row;
+        break;
+      case NAVDIR_DOWN:
+        ++cell.Row;
+        break;
+      default:
+        return std::nullopt;  // a cell has no children
+    }
+    if (!IsPlayingCell(*game_, cell)) return std::nullopt;
+    return ChildIdOf(*game_, cell);
+  }
+
+  // A text of the board or a cell, S_FALSE with none where it is empty.
+  template <typename TextOf>
+  HRESULT giveText(const VARIANT& id, BSTR* out, TextOf textOf) const {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    LONG child = 0;
+    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    const std::string text = textOf(child);
+    if (text.empty()) return S_FALSE;
+    *out = Calls().SysAllocString(ToUtf16(text).c_str());
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+  }
+
+  HRESULT giveNone(const VARIANT& id, BSTR* out) const {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    const HRESULT known = check(id);
+    return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
+  }
+
+  LONG references_ = 1;
+  HWND window_;
+  const Game* game_;  // none once the window is gone
+  const BoardCursor* cursor_;
+};
+
+BoardReaders::BoardReaders(HWND window, const Game& game, const BoardCursor& cursor)
+    : window_(window), game_(game), cursor_(cursor) {}
+
+BoardReaders::~BoardReaders() {
+  if (board_ == nullptr) return;
+  board_->Disconnect();
+  board_->Release();
+}
+
+LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
+  const ReaderCalls& calls = Calls();
+  if (!calls.Loaded()) return 0;
+  if (board_ == nullptr) {
+    board_ = new BoardAccessible(window_, game_, cursor_);
+    names_.Update(game_);  // the reader reads the board as it is now
+  }
+  LRESULT answer = calls.LresultFromObject(IID_IAccessible, flags, board_);
+  // The answer marshals the object through COM, which needs it set up on this thread. Wine sets
+  // it up as it shows a window, but nothing promises that, so it is set up here where missing,
+  // for the thread's life: the program has no COM of its own to end before.
+  if (static_cast<HRESULT>(answer) == CO_E_NOTINITIALIZED && SUCCEEDED(calls.CoInitialize(nullptr)))
+    answer = calls.LresultFromObject(IID_IAccessible, flags, board_);
+  return answer < 0 ? 0 : answer;
+}
+
+void BoardReaders::Tell(CellPos before) {
+  if (board_ == nullptr) return;
+  const BoardNames::Changes changes = names_.Update(game_);
+  for (const CellPos cell : changes.Cells)
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(game_, cell));
+  if (changes.Outcome)
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
+  if (cursor_.Cell != before && GetFocus() == window_)
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
+}
+
+}  // namespace zorvik

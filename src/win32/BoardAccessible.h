@@ -1,0 +1,41 @@
+// The board as screen readers meet it through Microsoft Active Accessibility: the game window's
+// client object is a table of cells, each named by the forms layer from the model, the keyboard's
+// cursor their focus, the game's end its description. oleacc.dll, which carries the calls between
+// a reader and the window, is loaded at a reader's first request: a game that no reader asks for
+// loads nothing more and tells nothing.
+#pragma once
+
+#include "forms/BoardNames.h"
+#include "forms/Unit1.h"
+#include "game/Game.h"
+#include "win32/WinApi.h"
+
+namespace zorvik {
+
+class BoardAccessible;
+
+// The game window's side of it: its answer to WM_GETOBJECT, and what it tells the readers.
+class BoardReaders {
+ public:
+  BoardReaders(HWND window, const Game& game, const BoardCursor& cursor);
+  // The window's state goes with it: a reader that still holds the board is told it is gone.
+  ~BoardReaders();
+  BoardReaders(const BoardReaders&) = delete;
+  BoardReaders& operator=(const BoardReaders&) = delete;
+
+  // WM_GETOBJECT's answer for the client object, made at the first request; 0 where the system's
+  // standard object is to answer instead (oleacc.dll missing).
+  LRESULT AnswerClientObject(WPARAM flags);
+  // After a handler, once a reader has asked: the cells it renamed, the cursor's move from
+  // `before` while the window has the focus, and the game's end coming or going.
+  void Tell(CellPos before);
+
+ private:
+  HWND window_;
+  const Game& game_;
+  const BoardCursor& cursor_;
+  BoardAccessible* board_ = nullptr;  // one reference of ours
+  BoardNames names_;                  // as the readers were last told them
+};
+
+}  // namespace zorvik

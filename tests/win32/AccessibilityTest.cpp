@@ -1,0 +1,282 @@
+// The board as a screen reader meets it through Microsoft Active Accessibility, from a client in
+// this process: a table of named cells with their places, the keyboard's cursor its focus, and
+// what the window tells through a WinEvent hook as a game is played to a loss and to a win.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestGames.h"
+#include "WindowFixture.h"
+#include "win32/Forms.h"
+#include "win32/Unit1.h"
+#include "win32/Utf16.h"
+
+// After the program's own headers, which take Windows' API as they want it (win32/WinApi.h).
+#include <oleacc.h>
+
+using namespace zorvik;
+using namespace zorvik::testing;
+
+namespace {
+
+// An event of the game window's client object: the board (CHILDID_SELF) or a cell.
+struct Heard {
+  DWORD Event;
+  LONG Child;
+  bool operator==(const Heard&) const = default;
+};
+
+std::vector<Heard> heard;
+
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (Form1 != nullptr && window == Form1->Handle && object == OBJID_CLIENT)
+    heard.push_back({event, child});
+}
+
+Heard Focus(LONG child) { return {EVENT_OBJECT_FOCUS, child}; }
+Heard Renamed(LONG child) { return {EVENT_OBJECT_NAMECHANGE, child}; }
+const Heard OutcomeChanged{EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF};
+
+// The child id of the cell at (row, col) of the 10-by-10 board.
+LONG Child(int row, int col) { return (row - 1) * 10 + col; }
+
+VARIANT Id(LONG child) {
+  VARIANT id{};
+  id.vt = VT_I4;
+  id.lVal = child;
+  return id;
+}
+
+// A text of the board or a cell, "(none)" where it has none.
+std::string TextOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                   IAccessible* board, LONG child) {
+  BSTR text = nullptr;
+  const HRESULT result = (board->*get)(Id(child), &text);
+  if (result != S_OK) return result == S_FALSE ? "(none)" : "(failed)";
+  const std::string utf8 = ToUtf8(text);
+  SysFreeString(text);
+  return utf8;
+}
+
+LONG NumberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible* board,
+              LONG child) {
+  VARIANT value{};
+  EXPECT_EQ((board->*get)(Id(child), &value), S_OK);
+  EXPECT_EQ(value.vt, VT_I4);
+  return value.lVal;
+}
+
+class AccessibilityTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    ConfirmSettings();
+    ASSERT_TRUE(PumpUntil([] { return GetFocus() == Form1->Handle; }, 5000));
+    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Hear,
+                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook_, nullptr);
+    Listen();
+  }
+  void TearDown() override {
+    UnhookWinEvent(hook_);
+    if (board_ != nullptr) board_->Release();
+    FormsTest::TearDown();
+  }
+
+  // A reader asks for the board, as a screen reader's first look at the window does.
+  void AskForTheBoard() {
+    ASSERT_EQ(AccessibleObjectFromWindow(Form1->Handle, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&board_)),
+              S_OK);
+    ASSERT_NE(board_, nullptr);
+  }
+  // What the hook heard from the client object since the last call: the events come through
+  // this thread's queue.
+  std::vector<Heard> Listen() {
+    PumpFor(50);
+    return std::exchange(heard, {});
+  }
+  void Keys(std::initializer_list<UINT> keys, const std::vector<UINT>& held = {}) {
+    for (const UINT key : keys) PressKeyOn(Form1->Handle, key, held);
+  }
+  LONG Focused() {
+    VARIANT focus{};
+    const HRESULT result = board_->get_accFocus(&focus);
+    return result == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
+  }
+  std::string Name(LONG child) { return TextOf(&IAccessible::get_accName, board_, child); }
+  std::string Outcome() { return TextOf(&IAccessible::get_accDescription, board_, CHILDID_SELF); }
+  // The cells whose names are no longer the covered cell's.
+  std::vector<Heard> RenamedSinceCovered() {
+    std::vector<Heard> renamed;
+    for (LONG child = 1; child <= 100; ++child)
+      if (Name(child) != "закрыта") renamed.push_back(Renamed(child));
+    return renamed;
+  }
+
+  HWINEVENTHOOK hook_ = nullptr;
+  IAccessible* board_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCellsInTheirPlaces) {
+  AskForTheBoard();
+  EXPECT_EQ(NumberOf(&IAccessible::get_accRole, board_, CHILDID_SELF), ROLE_SYSTEM_TABLE);
+  EXPECT_EQ(Name(CHILDID_SELF), "Поле");
+  EXPECT_EQ(Outcome(), "(none)");
+  LONG count = 0;
+  ASSERT_EQ(board_->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, 100);
+  POINT corner{0, 0};
+  ClientToScreen(Form1->Handle, &corner);
+  for (LONG child = 1; child <= count; ++child) {
+    SCOPED_TRACE(child);
+    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, board_, child), ROLE_SYSTEM_CELL);
+    EXPECT_EQ(Name(child), "закрыта");
+    IDispatch* object = nullptr;
+    EXPECT_EQ(board_->get_accChild(Id(child), &object), S_FALSE);  // a simple element
+    EXPECT_EQ(object, nullptr);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(board_->accLocation(&left, &top, &width, &height, Id(child)), S_OK);
+    EXPECT_EQ(left, corner.x + (child - 1) % 10 * CellSize);
+    EXPECT_EQ(top, corner.y + (child - 1) / 10 * CellSize);
+    EXPECT_EQ(width, CellSize + 1);
+    EXPECT_EQ(height, CellSize + 1);
+    VARIANT hit{};
+    ASSERT_EQ(board_->accHitTest(left + 20, top + 20, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, child);
+  }
+  VARIANT outside{};
+  EXPECT_EQ(board_->accHitTest(corner.x - 1, corner.y, &outside), S_FALSE);
+  EXPECT_EQ(outside.vt, VT_EMPTY);
+  EXPECT_EQ(Name(101), "(failed)");
+
+  // Its parent is the window's standard object, which a reader climbs to for the window.
+  HWND window = nullptr;
+  ASSERT_EQ(WindowFromAccessibleObject(board_, &window), S_OK);
+  EXPECT_EQ(window, Form1->Handle);
+  IDispatch* parent = nullptr;
+  ASSERT_EQ(board_->get_accParent(&parent), S_OK);
+  EXPECT_NE(parent, static_cast<IDispatch*>(board_));
+  parent->Release();
+}
+
+// Wine sets up COM on the thread as it shows a window, and the answer needs it; a thread without
+// it is answered all the same.
+TEST_F(AccessibilityTest, TheBoardIsAnsweredOnAThreadWithoutCom) {
+  APTTYPE type;
+  APTTYPEQUALIFIER qualifier;
+  while (SUCCEEDED(CoGetApartmentType(&type, &qualifier))) CoUninitialize();
+  AskForTheBoard();
+  EXPECT_EQ(Name(CHILDID_SELF), "Поле");
+}
+
+TEST_F(AccessibilityTest, NavigationGoesByTheBoardsRowsAndColumns) {
+  AskForTheBoard();
+  struct Step {
+    LONG From;
+    LONG Direction;
+    LONG To;  // 0: nothing there
+  };
+  for (const Step& step : std::vector<Step>{{CHILDID_SELF, NAVDIR_FIRSTCHILD, 1},
+                                            {CHILDID_SELF, NAVDIR_LASTCHILD, 100},
+                                            {Child(1, 1), NAVDIR_RIGHT, Child(1, 2)},
+                                            {Child(1, 1), NAVDIR_DOWN, Child(2, 1)},
+                                            {Child(1, 1), NAVDIR_LEFT, 0},
+                                            {Child(1, 1), NAVDIR_UP, 0},
+                                            {Child(1, 10), NAVDIR_RIGHT, 0},
+                                            {Child(1, 10), NAVDIR_NEXT, Child(2, 1)},
+                                            {Child(2, 1), NAVDIR_PREVIOUS, Child(1, 10)},
+                                            {Child(10, 10), NAVDIR_UP, Child(9, 10)},
+                                            {Child(10, 10), NAVDIR_DOWN, 0},
+                                            {Child(10, 10), NAVDIR_NEXT, 0}}) {
+    SCOPED_TRACE(::testing::Message() << step.From << " " << step.Direction);
+    VARIANT end{};
+    const HRESULT result = board_->accNavigate(step.Direction, Id(step.From), &end);
+    if (step.To == 0) {
+      EXPECT_EQ(result, S_FALSE);
+      EXPECT_EQ(end.vt, VT_EMPTY);
+    } else {
+      EXPECT_EQ(result, S_OK);
+      EXPECT_EQ(end.lVal, step.To);
+    }
+  }
+}
+
+TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusFollowsTheCursor) {
+  Keys({VK_RIGHT, VK_SPACE});
+  EXPECT_EQ(Listen(), std::vector<Heard>{});
+
+  AskForTheBoard();
+  EXPECT_EQ(Focused(), Child(1, 2));
+  Keys({VK_DOWN, VK_HOME});
+  Keys({VK_END}, {VK_CONTROL});
+  EXPECT_EQ(Listen(),
+            (std::vector<Heard>{Focus(Child(2, 2)), Focus(Child(2, 1)), Focus(Child(10, 10))}));
+  EXPECT_EQ(Focused(), Child(10, 10));
+  EXPECT_EQ(NumberOf(&IAccessible::get_accState, board_, Child(10, 10)),
+            STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+  EXPECT_EQ(NumberOf(&IAccessible::get_accState, board_, Child(2, 1)), STATE_SYSTEM_FOCUSABLE);
+
+  SetFocus(nullptr);
+  EXPECT_EQ(Focused(), -1);
+  Listen();
+  Keys({VK_LEFT});  // the cursor moves, but no reader's focus is in the window
+  EXPECT_EQ(Listen(), std::vector<Heard>{});
+}
+
+TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
+  AskForTheBoard();
+  Keys({VK_END, VK_SPACE});
+  std::vector<Heard> expected{Focus(Child(1, 10))};
+  const std::vector<Heard> renamed = RenamedSinceCovered();
+  expected.insert(expected.end(), renamed.begin(), renamed.end());
+  EXPECT_GT(renamed.size(), 10u);
+  EXPECT_EQ(Listen(), expected);
+  EXPECT_EQ(Name(Child(1, 10)), "пусто");
+  EXPECT_EQ(Name(Child(1, 4)), "1");  // the rim
+}
+
+TEST_F(AccessibilityTest, ALossAndAWinAreHeardAsTheBoardsDescription) {
+  AskForTheBoard();
+  Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_SPACE});  // the mine at (2,3)
+  EXPECT_EQ(Listen(),
+            (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
+                                Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged}));
+  EXPECT_EQ(Name(Child(2, 3)), "взорванная мина");
+  EXPECT_EQ(Name(Child(9, 9)), "мина");
+  EXPECT_EQ(Outcome(), "Поражение");
+
+  SendMessageW(Form1->Handle, WM_COMMAND, 2, 0);  // "Новая игра"
+  EXPECT_EQ(Listen(), (std::vector<Heard>{Renamed(Child(2, 3)), Renamed(Child(9, 9)),
+                                          OutcomeChanged, Focus(Child(1, 1))}));
+  EXPECT_EQ(Outcome(), "(none)");
+
+  Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+  Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_APPS});
+  Keys({VK_END}, {VK_CONTROL});
+  Keys({VK_UP, VK_LEFT, VK_APPS});
+  EXPECT_EQ(Listen(),
+            (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
+                                Renamed(Child(2, 3)), Focus(Child(10, 10)), Focus(Child(9, 10)),
+                                Focus(Child(9, 9)), Renamed(Child(2, 3)), Renamed(Child(9, 9)),
+                                OutcomeChanged}));
+  EXPECT_EQ(Outcome(), "Победа");
+  EXPECT_EQ(Name(Child(9, 9)), "флажок на мине");
+}
+
+TEST_F(AccessibilityTest, AReaderHoldingTheBoardIsToldWhenTheWindowIsGone) {
+  AskForTheBoard();
+  DestroyForms();
+  LONG count = 0;
+  EXPECT_EQ(board_->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
+  BSTR name = nullptr;
+  EXPECT_EQ(board_->get_accName(Id(1), &name), CO_E_OBJNOTCONNECTED);
+  EXPECT_EQ(name, nullptr);
+  VARIANT focus{};
+  EXPECT_EQ(board_->get_accFocus(&focus), CO_E_OBJNOTCONNECTED);
+}
