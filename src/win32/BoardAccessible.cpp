@@ -134,23 +134,23 @@ class BoardAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (count == nullptr) return E_POINTER;
     if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    *count = childCount();
+    *count = ChildCount();
     return S_OK;
   }
   // The cells are simple elements, with no object of their own.
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** child) override {
     if (child == nullptr) return E_POINTER;
     *child = nullptr;
-    const HRESULT known = check(id);
+    const HRESULT known = Check(id);
     return known != S_OK ? known : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
-    return giveText(id, name, [this](LONG child) -> std::string {
+    return GiveText(id, name, [this](LONG child) -> std::string {
       return child == CHILDID_SELF ? "Поле" : CellName(*game_, CellOfChild(*game_, child));
     });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
-    return giveText(id, description, [this](LONG child) {
+    return GiveText(id, description, [this](LONG child) {
       return child == CHILDID_SELF ? GameOutcome(*game_) : std::string();
     });
   }
@@ -158,22 +158,22 @@ class BoardAccessible final : public IAccessible {
     if (role == nullptr) return E_POINTER;
     role->vt = VT_EMPTY;
     LONG child = 0;
-    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    if (const HRESULT known = Check(id, &child); known != S_OK) return known;
     return GiveChild(role, child == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
     if (state == nullptr) return E_POINTER;
     state->vt = VT_EMPTY;
     LONG child = 0;
-    if (const HRESULT known = check(id, &child); known != S_OK) return known;
-    const bool focused = child != CHILDID_SELF && focusedChild() == child;
+    if (const HRESULT known = Check(id, &child); known != S_OK) return known;
+    const bool focused = child != CHILDID_SELF && FocusedChild() == child;
     return GiveChild(state, STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0));
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (focus == nullptr) return E_POINTER;
     focus->vt = VT_EMPTY;
     if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    const std::optional<LONG> child = focusedChild();
+    const std::optional<LONG> child = FocusedChild();
     return child ? GiveChild(focus, *child) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
@@ -181,8 +181,8 @@ class BoardAccessible final : public IAccessible {
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
       return E_POINTER;
     LONG child = 0;
-    if (const HRESULT known = check(id, &child); known != S_OK) return known;
-    const RECT r = ToScreen(window_, placeOf(child));
+    if (const HRESULT known = Check(id, &child); known != S_OK) return known;
+    const RECT r = ToScreen(window_, PlaceOf(child));
     *left = r.left;
     *top = r.top;
     *width = r.right - r.left;
@@ -193,8 +193,8 @@ class BoardAccessible final : public IAccessible {
     if (end == nullptr) return E_POINTER;
     end->vt = VT_EMPTY;
     LONG from = 0;
-    if (const HRESULT known = check(start, &from); known != S_OK) return known;
-    const std::optional<LONG> to = navigate(direction, from);
+    if (const HRESULT known = Check(start, &from); known != S_OK) return known;
+    const std::optional<LONG> to = Navigate(direction, from);
     return to ? GiveChild(end, *to) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
@@ -212,20 +212,20 @@ class BoardAccessible final : public IAccessible {
 
   // Nothing more to read or do: no value, help, shortcut, selection or default action.
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
-    return giveNone(id, value);
+    return GiveNone(id, value);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT id, BSTR* help) override {
-    return giveNone(id, help);
+    return GiveNone(id, help);
   }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT id, LONG* topic) override {
     if (topic != nullptr) *topic = 0;
-    return giveNone(id, file);
+    return GiveNone(id, file);
   }
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* shortcut) override {
-    return giveNone(id, shortcut);
+    return GiveNone(id, shortcut);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
-    return giveNone(id, action);
+    return GiveNone(id, action);
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (selection == nullptr) return E_POINTER;
@@ -233,11 +233,11 @@ class BoardAccessible final : public IAccessible {
     return GiveNothing(selection);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT id) override {
-    const HRESULT known = check(id);
+    const HRESULT known = Check(id);
     return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT id) override {
-    const HRESULT known = check(id);
+    const HRESULT known = Check(id);
     return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -246,18 +246,18 @@ class BoardAccessible final : public IAccessible {
  private:
   ~BoardAccessible() = default;
 
-  LONG childCount() const { return game_->RowCount * game_->ColCount; }
+  LONG ChildCount() const { return game_->RowCount * game_->ColCount; }
 
   // S_OK when the board is still there and `id` names it (CHILDID_SELF) or one of its cells.
-  HRESULT check(const VARIANT& id, LONG* child = nullptr) const {
+  HRESULT Check(const VARIANT& id, LONG* child = nullptr) const {
     if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    if (id.vt != VT_I4 || id.lVal < CHILDID_SELF || id.lVal > childCount()) return E_INVALIDARG;
+    if (id.vt != VT_I4 || id.lVal < CHILDID_SELF || id.lVal > ChildCount()) return E_INVALIDARG;
     if (child != nullptr) *child = id.lVal;
     return S_OK;
   }
 
   // In client pixels: the whole client area for the board.
-  Rect placeOf(LONG child) const {
+  Rect PlaceOf(LONG child) const {
     if (child != CHILDID_SELF) {
       const CellPos cell = CellOfChild(*game_, child);
       return CellRect(cell.Row, cell.Col);
@@ -267,14 +267,14 @@ class BoardAccessible final : public IAccessible {
     return {0, 0, client.right, client.bottom};
   }
 
-  std::optional<LONG> focusedChild() const {
+  std::optional<LONG> FocusedChild() const {
     if (GetFocus() != window_) return std::nullopt;
     return ChildIdOf(*game_, cursor_->Cell);
   }
 
   // The arrows' neighbours stop at the board's edges; next and previous go row by row.
-  std::optional<LONG> navigate(LONG direction, LONG from) const {
-    const LONG last = childCount();
+  std::optional<LONG> Navigate(LONG direction, LONG from) const {
+    const LONG last = ChildCount();
     if (from == CHILDID_SELF) {
       if (direction == NAVDIR_FIRSTCHILD) return 1;
       if (direction == NAVDIR_LASTCHILD) return last;
@@ -307,21 +307,21 @@ class BoardAccessible final : public IAccessible {
 
   // A text of the board or a cell, S_FALSE with none where it is empty.
   template <typename TextOf>
-  HRESULT giveText(const VARIANT& id, BSTR* out, TextOf textOf) const {
+  HRESULT GiveText(const VARIANT& id, BSTR* out, TextOf textOf) const {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
     LONG child = 0;
-    if (const HRESULT known = check(id, &child); known != S_OK) return known;
+    if (const HRESULT known = Check(id, &child); known != S_OK) return known;
     const std::string text = textOf(child);
     if (text.empty()) return S_FALSE;
     *out = Calls().SysAllocString(ToUtf16(text).c_str());
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
   }
 
-  HRESULT giveNone(const VARIANT& id, BSTR* out) const {
+  HRESULT GiveNone(const VARIANT& id, BSTR* out) const {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
-    const HRESULT known = check(id);
+    const HRESULT known = Check(id);
     return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
   }
 
