@@ -363,7 +363,11 @@ void BoardReaders::Tell(CellPos before) {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(game_, cell));
   if (changes.Outcome)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
-  if (cursor_.Cell != before && GetFocus() == window_)
+  if (cursor_.Cell != before) TellFocus();
+}
+
+void BoardReaders::TellFocus() {
+  if (board_ != nullptr && GetFocus() == window_)
     NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
 }
 

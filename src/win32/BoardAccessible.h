@@ -29,6 +29,8 @@ class BoardReaders {
   // After a handler, once a reader has asked: the cells it renamed, the cursor's move from
   // `before` while the window has the focus, and the game's end coming or going.
   void Tell(CellPos before);
+  // The focus on the cursor's cell, as the window takes the focus.
+  void TellFocus();
 
  private:
   HWND window_;

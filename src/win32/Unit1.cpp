@@ -174,6 +174,9 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // was made at the key down. A right click in the frame still gets the system menu.
       if (lParam == -1) return 0;
       return Window::WndProc(message, wParam, lParam);
+    case WM_SETFOCUS:
+      readers_.TellFocus();
+      return Window::WndProc(message, wParam, lParam);
     case WM_GETOBJECT:
       // The board is the client object; the window's other objects are the system's.
       if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))

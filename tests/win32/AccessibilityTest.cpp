@@ -207,7 +207,7 @@ TEST_F(AccessibilityTest, NavigationGoesByTheBoardsRowsAndColumns) {
   }
 }
 
-TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusFollowsTheCursor) {
+TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusIsTheCursors) {
   Keys({VK_RIGHT, VK_SPACE});
   EXPECT_EQ(Listen(), std::vector<Heard>{});
 
@@ -227,6 +227,8 @@ TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusFollowsTheCur
   Listen();
   Keys({VK_LEFT});  // the cursor moves, but no reader's focus is in the window
   EXPECT_EQ(Listen(), std::vector<Heard>{});
+  SetFocus(Form1->Handle);  // the focus comes back, to the cursor's cell
+  EXPECT_EQ(Listen(), std::vector<Heard>{Focus(Child(10, 9))});
 }
 
 TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
