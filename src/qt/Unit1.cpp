@@ -82,6 +82,11 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
+void BoardView::markAskedByReader() {
+  askedByReader_ = true;
+  form_.names_.Update(form_.game_);
+}
+
 void BoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   form_.tellReadersFocus();

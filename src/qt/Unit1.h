@@ -38,7 +38,8 @@ class BoardView final : public QWidget {
   const TForm1& form() const { return form_; }
   // Whether a screen reader has asked for the board's interface: until one has, nothing is told.
   bool askedByReader() const { return askedByReader_; }
-  void markAskedByReader() { askedByReader_ = true; }
+  // From now on the readers are told what changes, from the board as it is now.
+  void markAskedByReader();
   // The board's pixels alone, however large the window is made.
   const QImage& surface() const { return surface_; }
   void setBoardSize(const Rect& board);
@@ -67,7 +68,7 @@ class BoardView final : public QWidget {
 };
 
 class TForm1 final : public QMainWindow, public GameForm {
-  friend class BoardView;  // which tells the readers where the focus lands
+  friend class BoardView;  // which tells the readers where the focus lands, from when they ask
 
  public:
   TForm1();

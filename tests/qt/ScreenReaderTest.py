@@ -258,7 +258,6 @@ def main():
         reader.pump()
         check_table(board)
         check_focus_follows(board, reader)
-        reader.take("object:property-change:accessible-name")
         play_to_a_loss(board, reader)
         check_end_told(reader, "Поражение")
         start_new_game(board, reader)
