@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -31,10 +32,25 @@ void NameRuntimeFolder(const QString& folder) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
-bool SessionBusExists() {
-  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+// An address names a bus unless each of its transports is autolaunch:, which names none but has
+// the bus library start dbus-launch to make one, whose daemon outlives the program.
+bool NamesABus(const QByteArray& address) {
+  for (const QByteArray& transport : address.split(';'))
+    if (!transport.isEmpty() && !transport.startsWith("autolaunch:")) return true;
+  return false;
+}
+
+// The session's own bus, which the bus library finds in the runtime folder when no address is
+// given.
+bool RuntimeBusExists() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
+void SettleSessionBus() {
+  if (NamesABus(qgetenv("DBUS_SESSION_BUS_ADDRESS"))) return;
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!RuntimeBusExists()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 // A message and where it came from: the context's strings are Qt's own literals, which live as
@@ -56,12 +72,48 @@ std::vector<HeldMessage>& Held() {
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
 
-void SayNoDisplay() {
+// Why the X display could not be opened.
+QByteArray X11Failure() {
   const QByteArray display = qgetenv("DISPLAY");
-  if (display.isEmpty())
-    std::fprintf(stderr, "zorvik: no display to open: DISPLAY is not set\n");
-  else
-    std::fprintf(stderr, "zorvik: cannot open the display \"%s\"\n", display.constData());
+  if (display.isEmpty()) return "no display to open: DISPLAY is not set";
+  return "cannot open the display \"" + display + '"';
+}
+
+// Why the Wayland display could not be opened: the compositor's socket, named by
+// WAYLAND_DISPLAY or wayland-0 by default, is looked for in the runtime folder unless it is a
+// path.
+QByteArray WaylandFailure() {
+  QByteArray display = qgetenv("WAYLAND_DISPLAY");
+  if (display.isEmpty()) display = "wayland-0";
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (display.startsWith('/')) return "cannot open the Wayland display \"" + display + '"';
+  if (runtime.isEmpty())
+    return "no Wayland display to open: XDG_RUNTIME_DIR is not set for \"" + display + '"';
+  return "cannot open the Wayland display \"" + display + "\" (no compositor at " + runtime + '/' +
+         display + ')';
+}
+
+// The platforms Qt tried, as QT_QPA_PLATFORM names them (each with its options), or the X11
+// one, its default here.
+QList<QByteArray> PlatformsTried() {
+  QList<QByteArray> tried;
+  for (const QByteArray& platform : qgetenv("QT_QPA_PLATFORM").split(';'))
+    if (!platform.isEmpty()) tried.push_back(platform.split(':').front());
+  if (tried.isEmpty()) tried.push_back("xcb");
+  return tried;
+}
+
+void SayNoDisplay() {
+  QList<QByteArray> failures;
+  for (const QByteArray& platform : PlatformsTried()) {
+    if (platform == "xcb")
+      failures.push_back(X11Failure());
+    else if (platform.startsWith("wayland"))
+      failures.push_back(WaylandFailure());
+    else
+      failures.push_back("cannot start the platform \"" + platform + '"');
+  }
+  std::fprintf(stderr, "zorvik: %s\n", failures.join("; ").constData());
 }
 
 void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -84,7 +136,7 @@ void KeepToTheSession() {
   // file that marks a sandbox. A missing XDG_RUNTIME_DIR (after su, say) leaves unnamed the one
   // the system's login manager made for the user, the session's own.
   NameRuntimeFolder(QStringLiteral("/run/user/%1").arg(getuid()));
-  if (!SessionBusExists()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  SettleSessionBus();
   // Where the system made none either, the home folder serves when it is private: Qt only looks
   // into it, and the program starts nothing that would put anything there. The bus is settled by
   // then, so it is not looked for there.

@@ -4,8 +4,9 @@
 namespace zorvik {
 
 // The program starts no other program and writes nothing. Without a session bus (no address
-// given and no socket in the runtime folder) the bus library would start a program to make one,
-// looked up along PATH: the accessibility bridge then goes without the bus. Where the runtime
+// given, or one whose transports are all autolaunch:, and no socket in the runtime folder) the
+// bus library would start a program to make one, looked up along PATH, whose bus daemon would
+// outlive the program: the accessibility bridge then goes without the bus. Where the runtime
 // folder is not named, one that exists and only the user may enter is named, so that Qt makes
 // none. Installs the program's message filter; call it first.
 void KeepToTheSession();

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The program in a desktop session that lacks things, run as a player would start it:
-#   SessionTest.sh nodisplay PROGRAM   no display: one plain line on stderr, status 1, no abort
+#   SessionTest.sh nodisplay PROGRAM   no display, X11 or Wayland: one plain line on stderr that
+#                                      names the display, status 1, no abort
 #   SessionTest.sh nobus PROGRAM       no session bus: no program started to make one (a
 #                                      dbus-launch first on PATH records being run), and the
 #                                      settings window shows all the same
 #   SessionTest.sh noruntime PROGRAM   no runtime folder named: nothing is made in the home or the
 #                                      temporary folder, and the settings window shows
+#   SessionTest.sh autolaunch PROGRAM  a bus address that only says to start one: no process is
+#                                      started for it, while the program runs or after it ended
 set -euo pipefail
 mode=$1
 program=$2
@@ -51,6 +54,17 @@ case $mode in
       grep -q "display" "$scratch/err" || fail "the line does not name the display"
       [ -z "$display" ] || grep -qF "\"$display\"" "$scratch/err" || fail "which display"
     done
+    # Wayland's display has a default name, its socket's in the runtime folder.
+    mkdir -m 700 "$scratch/run"
+    for display in "" wayland-7; do
+      status=0
+      env -u DISPLAY WAYLAND_DISPLAY="$display" XDG_RUNTIME_DIR="$scratch/run" \
+        QT_QPA_PLATFORM=wayland "$program" 2>"$scratch/err" || status=$?
+      [ "$status" -eq 1 ] || fail "exit status $status without a Wayland display '$display'"
+      [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "not one line: $(cat "$scratch/err")"
+      grep -qF "\"${display:-wayland-0}\"" "$scratch/err" || fail "which display: $(cat "$scratch/err")"
+      grep -qF "$scratch/run/${display:-wayland-0}" "$scratch/err" || fail "where: $(cat "$scratch/err")"
+    done
     ;;
   nobus)
     mkdir "$scratch/bin"
@@ -76,6 +90,29 @@ case $mode in
     made=$(find "$scratch/home" "$scratch/tmp" -mindepth 1)
     [ -z "$made" ] || fail "the program made: $made"
     [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
+    ;;
+  autolaunch)
+    # Every process that the program starts inherits this mark in its environment: a bus daemon
+    # forked for it leaves the program's session and process group, but not its environment.
+    mark="ZORVIK_SESSION_TEST=$scratch"
+    marked() { grep -lzx "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true; }
+    [ -z "$(marked)" ] || fail "marked processes before the start"
+    start_xvfb
+    env DBUS_SESSION_BUS_ADDRESS=autolaunch: "$mark" DISPLAY=":$number" QT_QPA_PLATFORM= \
+      "$program" 2>/dev/null &
+    program=$!
+    pids+=("$program")
+    wait_for_settings
+    sleep 1  # and a little longer, for what it might start once shown
+    others=$(marked | grep -vx "$program" || true)
+    pids+=($others)  # started for the program, so ours to end
+    [ -z "$others" ] || fail "the program started: $(ps -o pid=,args= -p "${others//$'\n'/,}")"
+    kill "$program"
+    wait "$program" || true
+    sleep 0.5
+    left=$(marked)
+    pids+=($left)
+    [ -z "$left" ] || fail "left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
     ;;
   *)
     fail "unknown mode $mode"
