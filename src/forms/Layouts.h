@@ -72,6 +72,27 @@ constexpr Bounds PlaceInside(const Bounds& window, const Bounds& area) {
           fit(window.Top, window.Height, area.Top, area.Height), window.Width, window.Height};
 }
 
+// A width and a height in pixels.
+struct Extent {
+  int32_t Width, Height;
+};
+
+// The whole ratio a window is drawn at on a screen of `screenRatio` device pixels to the pixel:
+// the largest, up to the screen's, at which it fits the screen's available area, and 1 where
+// none does. A smaller ratio keeps every pixel a square block and every part of the window within
+// reach. All in the screen's own pixels: `drawn` is what the ratio scales, as at ratio 1 (the
+// board, a window's layout), `fixed` what it leaves as it is (the frame drawn round the window,
+// a menu bar drawn at the screen's ratio).
+constexpr int32_t FittingRatio(Extent available, int32_t screenRatio, Extent drawn, Extent fixed) {
+  const auto most = [](int32_t room, int32_t fixedPart, int32_t drawnPart) {
+    return drawnPart > 0 ? (int64_t{room} - fixedPart) / drawnPart : INT64_MAX;
+  };
+  const int64_t fitting =
+      std::min({int64_t{screenRatio}, most(available.Width, fixed.Width, drawn.Width),
+                most(available.Height, fixed.Height, drawn.Height)});
+  return static_cast<int32_t>(std::max<int64_t>(fitting, 1));
+}
+
 // A window of the given outer size centred on `area`; an odd pixel left over goes to its right and
 // bottom.
 constexpr Bounds CentreIn(int32_t width, int32_t height, const Bounds& area) {

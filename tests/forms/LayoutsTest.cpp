@@ -42,6 +42,43 @@ TEST(PlaceInside, MovesAWindowAsLittleAsItMustToLieOnTheScreen) {
   for (const Case& c : cases) EXPECT_EQ(PlaceInside(c.window, c.area), c.placed) << c.what;
 }
 
+TEST(FittingRatio, IsTheLargestWholeRatioUpToTheScreensThatFitsAndAtWorstOne) {
+  struct Case {
+    const char* what;
+    Extent available;
+    int32_t screenRatio;
+    Extent drawn, fixed;
+    int32_t ratio;
+  };
+  const Extent board16{641, 641}, board10{401, 401};
+  const Extent menuAndFrame{2 * 10, 2 * (22 + 30 + 4)};  // a menu bar, a frame, at ratio 2
+  const Case cases[] = {
+      {"a 16 by 16 board at 200% on 1280 by 1024", {1280, 1024}, 2, board16, menuAndFrame, 1},
+      {"a 10 by 10 board there fits", {1280, 1024}, 2, board10, menuAndFrame, 2},
+      {"a 16 by 16 board at 200% on 1920 by 1080", {1920, 1040}, 2, board16, menuAndFrame, 1},
+      {"and on 3840 by 2160", {3840, 2120}, 2, board16, menuAndFrame, 2},
+      {"300% where only twice fits", {2560, 1600}, 3, board16, menuAndFrame, 2},
+      {"400% where three times fits", {3840, 2160}, 4, {705, 606}, {}, 3},
+      {"just fits", {1282 + 20, 1282 + 112}, 2, board16, menuAndFrame, 2},
+      {"a pixel short across", {1282 + 19, 1282 + 112}, 2, board16, menuAndFrame, 1},
+      {"a pixel short down", {1282 + 20, 1282 + 111}, 2, board16, menuAndFrame, 1},
+      {"the settings at 144 dpi and 200% on 1280 by 1024", {1280, 1024}, 2, {705, 606}, {}, 1},
+      {"too large even at 1", {800, 600}, 2, board16, menuAndFrame, 1},
+      {"the frame alone larger than the area", {100, 100}, 3, {10, 10}, {200, 200}, 1},
+      {"a screen of ratio 1", {3840, 2160}, 1, board10, {}, 1},
+      {"no screen ratio given", {3840, 2160}, 0, board10, {}, 1},
+      {"nothing drawn", {1280, 1024}, 2, {0, 0}, {}, 2},
+      {"extreme sizes",
+       {INT32_MAX, INT32_MAX},
+       INT32_MAX,
+       {1, 1},
+       {INT32_MIN, INT32_MIN},
+       INT32_MAX},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FittingRatio(c.available, c.screenRatio, c.drawn, c.fixed), c.ratio) << c.what;
+}
+
 TEST(CentreIn, CentresTheOuterSizeWithTheOddPixelRightAndBelow) {
   struct Case {
     const char* what;
