@@ -30,8 +30,8 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!board_) return {};
-    const Rect r = CellRect(cell_.Row, cell_.Col);
-    return QRect(board_->mapToGlobal(QPoint(r.X1, r.Y1)), QSize(r.X2 - r.X1, r.Y2 - r.Y1));
+    const QRect shown = board_->toView(CellRect(cell_.Row, cell_.Col));
+    return shown.translated(board_->mapToGlobal(QPoint(0, 0)));
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {

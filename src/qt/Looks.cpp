@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zorvik {
 namespace {
@@ -68,6 +69,18 @@ void UseGameLooks() {
 
 void UseGameScaling() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+int32_t ScreenRatio() {
+  return std::max(1, qRound(QGuiApplication::primaryScreen()->devicePixelRatio()));
+}
+
+int32_t RatioToFit(QSize drawn, QSize fixed) {
+  const int32_t screen = ScreenRatio();
+  const QSize available = QGuiApplication::primaryScreen()->availableSize() * screen;
+  return FittingRatio({available.width(), available.height()}, screen,
+                      {drawn.width(), drawn.height()},
+                      {fixed.width() * screen, fixed.height() * screen});
 }
 
 int32_t FormsDpi() {

@@ -19,6 +19,13 @@ namespace zorvik {
 // everything, and every board pixel becomes a square block of device pixels. The rest is the
 // "larger fonts" of the system (120 dpi at ratio 1, 240 at ratio 2), which FormsDpi() carries.
 void UseGameScaling();
+// The screen's whole ratio of device pixels to Qt's logical ones (of the primary screen, where
+// the windows open).
+int32_t ScreenRatio();
+// The ratio a window is drawn at (FittingRatio) on the primary screen's available area: `drawn`
+// is the part that the ratio scales, in its pixels at ratio 1, `fixed` the part drawn at the
+// screen's ratio (the frame, a menu bar), in logical pixels.
+int32_t RatioToFit(QSize drawn, QSize fixed);
 // The pixels per inch the windows are laid out for, read from the primary screen when first
 // asked: 96 at the standard font size, more with larger fonts.
 int32_t FormsDpi();

@@ -36,8 +36,6 @@ QRegion ExposedRegion(const QExposeEvent& event) {
   QT_WARNING_POP
 }
 
-QRect ToQRect(const Rect& r) { return QRect(QPoint(r.X1, r.Y1), QPoint(r.X2 - 1, r.Y2 - 1)); }
-
 QPoint DesignedCorner() { return PlaceOf({L::Left, L::Top, 0, 0}).topLeft(); }
 
 }  // namespace
@@ -58,8 +56,31 @@ void BoardView::setBoardSize(const Rect& board) {
   surface_ = QImage(board.X2, board.Y2, QImage::Format_RGB32);
 }
 
+void BoardView::setRatio(int32_t ratio) {
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  update();
+}
+
+qreal BoardView::scale() const { return ratio_ / devicePixelRatio(); }
+
+QSize BoardView::boardViewSize() const {
+  return toView({0, 0, surface_.width(), surface_.height()}).size();
+}
+
+QRect BoardView::toView(const Rect& board) const {
+  const qreal s = scale();
+  return QRectF(QPointF(board.X1 * s, board.Y1 * s), QPointF(board.X2 * s, board.Y2 * s))
+      .toAlignedRect();
+}
+
+QPoint BoardView::toBoard(QPointF at) const {
+  const qreal s = scale();
+  return {qFloor(at.x() / s), qFloor(at.y() / s)};
+}
+
 void BoardView::showNow(const Rect& changed) {
-  if (!changed.IsEmpty()) repaint(ToQRect(changed));
+  if (!changed.IsEmpty()) repaint(toView(changed));
 }
 
 bool BoardView::eventFilter(QObject* window, QEvent* event) {
@@ -72,8 +93,8 @@ bool BoardView::eventFilter(QObject* window, QEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
-  form_.FormMouseDown(event->button(), event->modifiers(), qFloor(at.x()), qFloor(at.y()));
+  const QPoint at = toBoard(event->position());
+  form_.FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -93,12 +114,20 @@ void BoardView::focusInEvent(QFocusEvent* event) {
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
-  // The surface holds the board alone; the rest of the client area is the window's colour.
+  // The surface holds the board alone; the rest of the client area is the window's colour. A
+  // logical pixel that the board's edge cuts is filled first and then drawn over.
   QPainter painter(this);
-  const QRect board = event->rect() & surface_.rect();
-  painter.drawImage(board, surface_, board);
-  for (const QRect& rest : QRegion(event->rect()).subtracted(board))
+  const QRect dirty = event->rect();
+  const QRect whole = toView({0, 0, surface_.width(), surface_.height()});
+  for (const QRect& rest : QRegion(dirty).subtracted(whole.adjusted(0, 0, -1, -1)))
     painter.fillRect(rest, palette().color(QPalette::Window));
+  // Scaled by a whole number of device pixels, without smoothing, which the painter does not do
+  // unless asked.
+  const QPoint first = toBoard(dirty.topLeft());
+  const QPoint last = toBoard(QPointF(dirty.x() + dirty.width(), dirty.y() + dirty.height()));
+  const QRect board = QRect(first, last) & surface_.rect();
+  painter.scale(scale(), scale());
+  painter.drawImage(board, surface_, board);
 }
 
 TForm1::TForm1() : MainMenu1(menuBar()) {
@@ -145,13 +174,18 @@ void TForm1::FormCreate() {
 
 void TForm1::setClientSize(const Rect& board) {
   board_->setBoardSize(board);
-  clientSize_ = QSize(board.X2, board.Y2);
-  board_->resize(clientSize_);
+  board_->resize(board_->boardViewSize());
   if (isVisible()) fitClientSize();
 }
 
 void TForm1::fitClientSize() {
-  resize(clientSize_.width(), clientSize_.height() + MainMenu1->sizeHint().height());
+  // At the largest ratio at which the whole board, with the menu bar and the frame round it, fits
+  // the screen: a board wider or taller than the screen would leave cells out of reach.
+  const int menu = MainMenu1->sizeHint().height();
+  const QSize fixed = QSize(0, menu).grownBy(ShownFrameMargins());
+  board_->setRatio(RatioToFit(board_->surface().size(), fixed));
+  const QSize client = board_->boardViewSize();
+  resize(client.width(), client.height() + menu);
 }
 
 void TForm1::setVisible(bool visible) {

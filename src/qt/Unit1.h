@@ -28,7 +28,9 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers held);
 
 // The client area. Its pixels are kept in an image, the surface, which the handlers draw into
 // and the screen shows: a paint copies the surface, and an expose (the window first shown,
-// restored, uncovered) repaints the board from the model first.
+// restored, uncovered) repaints the board from the model first. The surface is in the board's own
+// pixels, each shown as a square block of device pixels, as many across as the ratio the board is
+// drawn at (below the screen's where the board would not fit the screen at that).
 class BoardView final : public QWidget {
  public:
   explicit BoardView(TForm1& form);
@@ -43,6 +45,13 @@ class BoardView final : public QWidget {
   // The board's pixels alone, however large the window is made.
   const QImage& surface() const { return surface_; }
   void setBoardSize(const Rect& board);
+  int32_t ratio() const { return ratio_; }
+  void setRatio(int32_t ratio);
+  // The size, in Qt's logical pixels, that shows the whole board at its ratio.
+  QSize boardViewSize() const;
+  // Board pixels to the view's logical pixels, rounded outwards, and back.
+  QRect toView(const Rect& board) const;
+  QPoint toBoard(QPointF at) const;
   // Shows the changed pixels at once.
   void showNow(const Rect& changed);
 
@@ -60,8 +69,11 @@ class BoardView final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  qreal scale() const;  // of the board's pixels to the view's logical pixels
+
   TForm1& form_;
   QImage surface_;
+  int32_t ratio_ = 1;
   // What the window's drawing sets stays set, and the canvas keeps what it has worked out.
   std::unique_ptr<QtCanvas> canvas_;
   bool askedByReader_ = false;
@@ -123,8 +135,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
-  BoardNames names_;  // as the readers were last told them
-  QSize clientSize_;
+  BoardNames names_;                   // as the readers were last told them
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
   BoardView* board_;
 };

@@ -1,9 +1,12 @@
 // The windows on a screen too small for their designed places (run at twice the pixels on a
 // 1280 by 1024 screen): each opens inside the screen's available area, or, larger than it, with
-// its top-left corner at the area's.
+// its top-left corner at the area's; a board too large for the screen at twice its pixels is
+// drawn at its own pixels.
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+#include "game/Geometry.h"
 
 #include "qt/Forms.h"
 #include "qt/Looks.h"
@@ -50,6 +53,36 @@ class PlacementTest : public QObject {
     AboutBox->show();
     QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
     QVERIFY(OnTheScreen(AboutBox));
+  }
+
+  // Every cell must stay within reach, so the board comes at the largest whole ratio at which the
+  // window fits the screen, each board pixel still a square block of device pixels.
+  void aBoardTooLargeForTheScreenIsDrawnAtARatioThatFits() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct { int side, ratio; } cases[] = {{16, 1}, {10, 2}, {13, 1}, {12, 2}};
+    Form3->show();
+    for (const auto& c : cases) {
+      Form3->SpinEdit1->setText(QString::number(c.side));
+      Form3->SpinEdit2->setText(QString::number(c.side));
+      QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+      QVERIFY(QTest::qWaitForWindowExposed(Form1));
+      BoardView& board = *Form1->board();
+      QCOMPARE(board.ratio(), c.ratio);
+      const QRect client(board.mapToGlobal(QPoint(0, 0)), board.boardViewSize());
+      QVERIFY2(area.contains(client), qPrintable(QString("%1 by %1").arg(c.side)));
+      QVERIFY(OnTheScreen(Form1));
+      const QImage& surface = board.surface();
+      const QImage shown = board.grab(QRect(QPoint(0, 0), board.boardViewSize())).toImage();
+      QCOMPARE(shown.devicePixelRatio(), 2);
+      for (int y = 0; y < surface.height() * c.ratio; ++y)
+        for (int x = 0; x < surface.width() * c.ratio; ++x)
+          QCOMPARE(shown.pixel(x, y), surface.pixel(x / c.ratio, y / c.ratio));
+      // The far corner's cell takes a flag where it is shown.
+      const QPoint corner = board.toView(CellRect(c.side, c.side)).center();
+      QTest::mouseClick(&board, Qt::RightButton, {}, corner);
+      QVERIFY(Form1->game().Field[c.side][c.side] >= 200);
+      Form1->N7Click();
+    }
   }
 };
 
