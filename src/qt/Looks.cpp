@@ -88,30 +88,40 @@ int32_t FormsDpi() {
   return dpi;
 }
 
-QRect PlaceOf(const Bounds& bounds) {
-  const Bounds b = ScaleToDpi(bounds, FormsDpi());
+int32_t WindowRatio(const Bounds& designed, QSize frame) {
+  return RatioToFit(PlaceOf(designed).size(), frame);
+}
+
+int32_t DpiAt(int32_t ratio) { return PixelsAt(FormsDpi(), ratio); }
+
+int32_t PixelsAt(int32_t pixels, int32_t ratio) {
+  return qRound(double(pixels) * ratio / ScreenRatio());
+}
+
+QRect PlaceOf(const Bounds& bounds, int32_t ratio) {
+  const Bounds b = ScaleToDpi(bounds, DpiAt(ratio));
   return {b.Left, b.Top, b.Width, b.Height};
 }
 
-QFont FontOf(const FontLayout& layout) {
+QFont FontOf(const FontLayout& layout, int32_t ratio) {
   QFont font(WindowFamily());
-  font.setPixelSize(ScaleToDpi(layout.Height, FormsDpi()));
+  font.setPixelSize(ScaleToDpi(layout.Height, DpiAt(ratio)));
   font.setBold(layout.Bold);
   font.setItalic(layout.Italic);
   font.setUnderline(layout.Underline);
   return font;
 }
 
-QFont WindowFont() { return FontOf({}); }
+QFont WindowFont(int32_t ratio) { return FontOf({}, ratio); }
 
 QString TextOf(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void LayOut(QWidget& control, const ControlLayout& layout) {
+void LayOut(QWidget& control, const ControlLayout& layout, int32_t ratio) {
   control.setObjectName(TextOf(layout.Name));
-  control.setGeometry(PlaceOf(layout.Place));
-  control.setFont(FontOf(layout.Font));
+  control.setGeometry(PlaceOf(layout.Place, ratio));
+  control.setFont(FontOf(layout.Font, ratio));
   if (const std::optional<Color> colour = layout.Colour) {
     QPalette palette = control.palette();
     palette.setColor(QPalette::WindowText, QColor(colour->R, colour->G, colour->B));
@@ -119,9 +129,9 @@ void LayOut(QWidget& control, const ControlLayout& layout) {
   }
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
+QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout, int32_t ratio) {
   auto* label = new QLabel(TextOf(layout.Text), parent);
-  LayOut(*label, layout);
+  LayOut(*label, layout, ratio);
   label->setWordWrap(layout.WordWrap);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QRect box = label->geometry();
@@ -132,8 +142,8 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout) {
   return label;
 }
 
-void ApplyWindowLooks(QWidget& window) {
-  window.setFont(WindowFont());
+void ApplyWindowLooks(QWidget& window, int32_t ratio) {
+  window.setFont(WindowFont(ratio));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, palette.color(QPalette::Button));
   window.setPalette(palette);

@@ -25,8 +25,9 @@ void QtRepeatTimer::Start(int32_t ms, std::function<void()> fire) {
 
 void QtRepeatTimer::Stop() { timer_.stop(); }
 
-TSpinEdit::TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value)
+TSpinEdit::TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, int32_t ratio)
     : QLineEdit(QString::number(value), parent),
+      ratio_(ratio),
       field_(layout, *this),
       up_(makeButton(Qt::UpArrow)),
       down_(makeButton(Qt::DownArrow)),
@@ -127,7 +128,8 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 void TSpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   // Inside the field's one-pixel frame.
-  const FieldButtonPlaces places = PlaceFieldButtons({1, 1, width() - 2, height() - 2}, FormsDpi());
+  const FieldButtonPlaces places =
+      PlaceFieldButtons({1, 1, width() - 2, height() - 2}, DpiAt(ratio_));
   for (const auto& [button, place] : {std::pair{up_, places.Up}, std::pair{down_, places.Down}})
     button->setGeometry(place.Left, place.Top, place.Width, place.Height);
   setTextMargins(0, 0, places.Up.Width, 0);

@@ -27,7 +27,8 @@ class QtRepeatTimer final : public RepeatTimer {
 
 class TSpinEdit final : public QLineEdit, public FieldText {
  public:
-  TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value);
+  // In a window drawn at `ratio`.
+  TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, int32_t ratio);
 
   int32_t Value() const { return field_.Value(); }
   QToolButton* upButton() const { return up_; }
@@ -52,6 +53,7 @@ class TSpinEdit final : public QLineEdit, public FieldText {
   // The characters the field takes, each refused one beeping.
   QString filterTyped(const QString& typed) const;
 
+  int32_t ratio_;  // of its window
   NumericField field_;
   QToolButton* up_;
   QToolButton* down_;

@@ -50,21 +50,24 @@ TAboutBox::TAboutBox()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
+      // The frame is known where a window of the program is shown.
+      ratio_(WindowRatio({0, 0, L::ClientWidth, L::ClientHeight},
+                         QSize(0, 0).grownBy(ShownFrameMargins()))),
       Panel1(new BevelPanel(this)),
-      ProgramIcon(MakeLabel(Panel1, L::ProgramIcon)),
-      ProductName(MakeLabel(Panel1, L::ProductName)),
-      Version(MakeLabel(Panel1, L::Version)),
-      Author(MakeLabel(Panel1, L::Author)),
-      Town(MakeLabel(Panel1, L::Town)),
+      ProgramIcon(MakeLabel(Panel1, L::ProgramIcon, ratio_)),
+      ProductName(MakeLabel(Panel1, L::ProductName, ratio_)),
+      Version(MakeLabel(Panel1, L::Version, ratio_)),
+      Author(MakeLabel(Panel1, L::Author, ratio_)),
+      Town(MakeLabel(Panel1, L::Town, ratio_)),
       OKButton(new QPushButton(TextOf(L::OKButton.Text), this)) {
   setWindowTitle(TextOf(L::Caption));
-  ApplyWindowLooks(*this);
+  ApplyWindowLooks(*this, ratio_);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(PlaceOf({0, 0, L::ClientWidth, L::ClientHeight}).size());
-  LayOut(*Panel1, L::Panel1);
+  setFixedSize(PlaceOf({0, 0, L::ClientWidth, L::ClientHeight}, ratio_).size());
+  LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
-  LayOut(*OKButton, L::OKButton);
+  LayOut(*OKButton, L::OKButton, ratio_);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(OKButton);

@@ -10,6 +10,9 @@ class QPushButton;
 namespace zorvik {
 
 class TAboutBox final : public QDialog {
+  // First, as the controls are laid out at it.
+  const int32_t ratio_;
+
  public:
   TAboutBox();
 

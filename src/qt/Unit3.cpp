@@ -19,37 +19,39 @@ namespace {
 
 namespace L = Form3Layout;
 
-TSpinEdit* MakeField(QWidget* parent, const FieldLayout& layout) {
-  auto* field = new TSpinEdit(parent, layout, L::InitialValue);
-  LayOut(*field, layout.Control);
+TSpinEdit* MakeField(QWidget* parent, const FieldLayout& layout, int32_t ratio) {
+  auto* field = new TSpinEdit(parent, layout, L::InitialValue, ratio);
+  LayOut(*field, layout.Control, ratio);
   return field;
 }
 
-QPushButton* MakeOkButton(QWidget* parent) {
+QPushButton* MakeOkButton(QWidget* parent, int32_t ratio) {
   auto* button = new QPushButton(TextOf(L::BitBtn1.Text), parent);
-  LayOut(*button, L::BitBtn1);
+  LayOut(*button, L::BitBtn1, ratio);
   button->setIcon(CheckMarkIcon());
-  button->setIconSize({L::GlyphSize, L::GlyphSize});
+  const int32_t glyph = PixelsAt(L::GlyphSize, ratio);
+  button->setIconSize({glyph, glyph});
   button->setDefault(true);
   return button;
 }
 
-QSize OuterSize() { return PlaceOf(L::Place).size(); }
-
 }  // namespace
 
+// Its designed outer size holds the frame: at a ratio at which that fits the screen, so does the
+// window.
 TForm3::TForm3()
-    : Label1(MakeLabel(this, L::Label1)),
-      Label2(MakeLabel(this, L::Label2)),
-      Label3(MakeLabel(this, L::Label3)),
-      Label4(MakeLabel(this, L::Label4)),
-      SpinEdit1(MakeField(this, L::SpinEdit1)),
-      SpinEdit2(MakeField(this, L::SpinEdit2)),
-      BitBtn1(MakeOkButton(this)),
-      SpinEdit3(MakeField(this, L::SpinEdit3)) {
+    : ratio_(WindowRatio(L::Place, {})),
+      Label1(MakeLabel(this, L::Label1, ratio_)),
+      Label2(MakeLabel(this, L::Label2, ratio_)),
+      Label3(MakeLabel(this, L::Label3, ratio_)),
+      Label4(MakeLabel(this, L::Label4, ratio_)),
+      SpinEdit1(MakeField(this, L::SpinEdit1, ratio_)),
+      SpinEdit2(MakeField(this, L::SpinEdit2, ratio_)),
+      BitBtn1(MakeOkButton(this, ratio_)),
+      SpinEdit3(MakeField(this, L::SpinEdit3, ratio_)) {
   setWindowTitle(TextOf(L::Caption));
-  ApplyWindowLooks(*this);
-  move(OnScreen(PlaceOf(L::Place).topLeft(), OuterSize()));
+  ApplyWindowLooks(*this, ratio_);
+  move(OnScreen(PlaceOf(L::Place, ratio_).topLeft(), OuterSize()));
   resize(OuterSize());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
   for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
@@ -77,6 +79,8 @@ void TForm3::fitOuterSize() {
   }
   WhenFramed(*this, [this](const QMargins& frame) { resize(OuterSize().shrunkBy(frame)); });
 }
+
+QSize TForm3::OuterSize() const { return PlaceOf(L::Place, ratio_).size(); }
 
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 

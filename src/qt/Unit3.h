@@ -13,6 +13,9 @@ namespace zorvik {
 class TSpinEdit;
 
 class TForm3 final : public QWidget, public Form {
+  // First, as the controls are laid out at it.
+  const int32_t ratio_;
+
  public:
   TForm3();
 
@@ -34,6 +37,7 @@ class TForm3 final : public QWidget, public Form {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QSize OuterSize() const;
   void fitOuterSize();
   bool fitted_ = false;
 };

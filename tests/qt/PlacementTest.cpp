@@ -55,6 +55,21 @@ class PlacementTest : public QObject {
     QVERIFY(OnTheScreen(AboutBox));
   }
 
+  // With larger fonts the settings window would not fit the screen at twice the pixels: it comes
+  // at its own pixels then, whole, every control inside it; so does the About window.
+  void theSettingsAndAboutWindowsFitTheScreenWhole() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    for (QWidget* window : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(AboutBox)}) {
+      QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
+      for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+  }
+
   // Every cell must stay within reach, so the board comes at the largest whole ratio at which the
   // window fits the screen, each board pixel still a square block of device pixels.
   void aBoardTooLargeForTheScreenIsDrawnAtARatioThatFits() {
