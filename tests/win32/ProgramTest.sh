@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The Windows program's file: the GUI subsystem, and an import table that names only Windows'
-# own DLLs (no C or C++ runtime of the compiler's, no API set).
+# The Windows program's file: the GUI subsystem, an import table that names only Windows' own
+# DLLs (no C or C++ runtime of the compiler's, no API set), and the hardening that the cross
+# toolchain gives it: relocations kept, so that it loads at a random base (ASLR), and its data not
+# executable (DEP). It has no load-configuration directory (GNU ld makes none), so neither a
+# SafeSEH table nor Control Flow Guard.
 # Usage: ProgramTest.sh OBJDUMP zorvik.exe
 set -euo pipefail
 objdump=$1
@@ -16,6 +19,11 @@ allowed='^(kernel32|user32|gdi32|msvcrt|advapi32|comctl32)\.dll$'
 while read -r dll; do
   [[ ${dll,,} =~ $allowed ]] || fail "imports $dll"
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+grep -q '^[[:space:]]*DYNAMIC_BASE$' <<<"$headers" || fail "no ASLR (DYNAMIC_BASE)"
+grep -q '^[[:space:]]*NX_COMPAT$' <<<"$headers" || fail "no DEP (NX_COMPAT)"
+grep -q 'Base Relocation Directory \[\.reloc\]' <<<"$headers" || fail "no relocations"
+flags=$(sed -n 's/^Characteristics[[:space:]]*0x//p' <<<"$headers")
+(((16#$flags & 1) == 0)) || fail "relocations stripped"
 # The icon and the version among the resources.
 grep -q '\.rsrc' <<<"$("$objdump" -h "$exe")" || fail "no resources"
 echo "ok: $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '\n' ' ')"
