@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "forms/Forms.h"
 #include "qt/Unit1.h"
@@ -20,17 +21,21 @@ bool IsMainWindow(xcb_window_t window) {
   return (Form1 && Form1->internalWinId() == window) || (Form3 && Form3->internalWinId() == window);
 }
 
+bool IsAboutBox(xcb_window_t window) { return AboutBox && AboutBox->internalWinId() == window; }
+
 // Another program may destroy a window of ours outright, without asking it to close: the game
-// window or the settings window going so ends the program, as when the player closes it. (Qt
-// passes the X server's notice on to no one.)
+// window or the settings window going so ends the program, as when the player closes it, and the
+// About window going so closes it. (Qt passes the X server's notice on to no one.)
 class DestroyWatch final : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
-    if (IsMainWindow(static_cast<const xcb_destroy_notify_event_t*>(message)->window))
-      QCoreApplication::exit(0);
+    const xcb_window_t window = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+    if (IsMainWindow(window)) QCoreApplication::exit(0);
+    // Once Qt is done with the notice, which it may still look up the window for.
+    if (IsAboutBox(window)) QTimer::singleShot(0, AboutBox, &TAboutBox::closeDestroyed);
     return false;
   }
 };

@@ -30,6 +30,26 @@ QMargins FrameMargins(const QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
+class SizeLimit final : public QObject {
+ public:
+  explicit SizeLimit(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Resized back at once, before the window's pixels are kept at the size asked for.
+    if (event->type() == QEvent::Resize) {
+      const QSize limited = window_.size().boundedTo(window_.maximumSize());
+      if (limited != window_.size()) window_.resize(limited);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
 class FrameWatch final : public QObject {
  public:
   FrameWatch(QWidget& window, std::function<void(const QMargins&)> framed)
@@ -164,6 +184,14 @@ void PlaceOuterCorner(QWidget& window, QPoint corner) {
   handle->setFramePosition(corner);
   window.setGeometry(handle->geometry());
 }
+
+void KeepOnScreen(QWidget& window) {
+  const QPoint corner = window.pos();
+  const QPoint placed = OnScreen(corner, window.size().grownBy(ShownFrameMargins()));
+  if (placed != corner) PlaceOuterCorner(window, placed);
+}
+
+void KeepWithinMaximumSize(QWidget& window) { new SizeLimit(window); }
 
 QMargins ShownFrameMargins() {
   for (const QWidget* window : QApplication::topLevelWidgets())

@@ -19,6 +19,16 @@ QPoint OnScreen(QPoint corner, QSize outer);
 // Puts a hidden window's outer corner at `corner` for its next showing.
 void PlaceOuterCorner(QWidget& window, QPoint corner);
 
+// Moves a window about to be shown as little as it must to lie on the screen's available area
+// (OnScreen), its frame taken to be like that of the windows already shown; where it lies there
+// already, it is left alone.
+void KeepOnScreen(QWidget& window);
+
+// Holds the window to its maximum size on every resize, whoever asks for it. A window manager
+// keeps to the size hints, but without one another program's request becomes the window's size,
+// and the window system keeps a copy of all of its pixels.
+void KeepWithinMaximumSize(QWidget& window);
+
 // The frame margins of a shown window of the program: the best guess at the frame of a window
 // that the manager has not framed yet. None when no shown window has a frame.
 QMargins ShownFrameMargins();

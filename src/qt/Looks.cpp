@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qt/Frames.h"
+
 namespace zorvik {
 namespace {
 
@@ -150,6 +152,7 @@ void ApplyWindowLooks(QWidget& window, int32_t ratio) {
   window.setWindowIcon(ProgramIcon());
   // No larger than the screens can show, whoever asks: the window system keeps its pixels.
   window.setMaximumSize(QGuiApplication::primaryScreen()->availableVirtualSize());
+  KeepWithinMaximumSize(window);
 }
 
 QPixmap ProgramPicture() {

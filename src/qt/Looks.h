@@ -52,7 +52,7 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout, int32_t ratio);
 // At FormsDpi(), like every window's font.
 QFont WindowFont(int32_t ratio = ScreenRatio());
 // The window font on the button-face background, the program's icon, and a size no larger than
-// the screens.
+// the screens, whoever asks for a larger one.
 void ApplyWindowLooks(QWidget& window, int32_t ratio = ScreenRatio());
 
 // Installs the application's style and font. The style is the platform's own, less the one

@@ -73,6 +73,11 @@ TAboutBox::TAboutBox()
   setFocusProxy(OKButton);
 }
 
+void TAboutBox::closeDestroyed() {
+  reject();
+  destroy();
+}
+
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
   // Esc does nothing here; only OK, Enter, Space on OK and the frame's close button close it.
   if (event->matches(QKeySequence::Cancel)) return;
@@ -81,9 +86,12 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 
 void TAboutBox::showEvent(QShowEvent* event) {
   // Centred on the primary screen by its outer frame the first time; afterwards it opens where
-  // it was left. Its frame is not known before it shows: it is taken to be like that of the
-  // window already shown, and the window is moved once should its own differ.
-  if (!placed_) {
+  // it was left, moved onto the screen should it lie off it. Its frame is not known before it
+  // shows: it is taken to be like that of the window already shown, and the window is moved once
+  // should its own differ.
+  if (placed_) {
+    KeepOnScreen(*this);  // where it was left, if that is still on the screen
+  } else {
     placed_ = true;
     const QMargins assumed = ShownFrameMargins();
     PlaceOuterCorner(*this, centredCorner(assumed));

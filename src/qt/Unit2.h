@@ -16,6 +16,11 @@ class TAboutBox final : public QDialog {
  public:
   TAboutBox();
 
+  // Its X window destroyed by another program: the window closes as by its frame's close button,
+  // which ends its modal loop, and gets a new X window at its next showing. Left open, the loop
+  // would wait for a window that no one can reach, with the game window blocked.
+  void closeDestroyed();
+
   QFrame* Panel1;
   QLabel* ProgramIcon;
   QLabel* ProductName;

@@ -61,7 +61,9 @@ TForm3::TForm3()
 }
 
 void TForm3::setVisible(bool visible) {
-  if (visible && !fitted_) fitOuterSize();
+  // The first showing is fitted at the place made on the screen at start-up; a later one comes
+  // back where it was left, which another program may have put off the screen.
+  if (visible && !isVisible()) fitted_ ? KeepOnScreen(*this) : fitOuterSize();
   QWidget::setVisible(visible);
 }
 

@@ -176,6 +176,53 @@ class X11WindowsTest : public QObject {
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
+  // Another program destroys the open About window: it closes as by its frame's close button, the
+  // game goes on, and the window opens again at the next asking.
+  void aDestroyedAboutWindowClosesAndTheGameGoesOn() {
+    QVERIFY(ConfirmSettings());
+    QTimer::singleShot(0, [&] {
+      QVERIFY(WaitForExposed(AboutBox));
+      x_.destroy(x_.windowTitled(AboutBox->windowTitle()));
+    });
+    QTimer::singleShot(TimeoutMs, AboutBox, [] { AboutBox->done(-1); });  // rather than hang
+    Form1->N6->trigger();
+    QCOMPARE(AboutBox->result(), int(QDialog::Rejected));
+    QVERIFY(!AboutBox->isVisible());
+    const QRect again = aboutFrameOnceShown([](QRect frame) { return frame.isValid(); });
+    QVERIFY(again.isValid());
+    QCOMPARE(AboutBox->result(), int(QDialog::Accepted));
+    ClearAFlag({4, 5});
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenPixelInside({4, 5}), qRgb(255, 0, 0), TimeoutMs);
+  }
+
+  // Another program moves a window off the screen, and the player hides it and shows it again: it
+  // comes back on the screen's available area.
+  void aWindowShownAgainComesBackOnTheScreen_data() {
+    QTest::addColumn<bool>("game");
+    QTest::newRow("the settings window") << false;
+    QTest::newRow("the game window") << true;
+  }
+  void aWindowShownAgainComesBackOnTheScreen() {
+    QFETCH(bool, game);
+    QVERIFY(ConfirmSettings());
+    if (!game) Form1->N7->trigger();
+    QWidget* window = game ? static_cast<QWidget*>(Form1) : Form3;
+    QVERIFY(WaitForExposed(window));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    x_.move(window->winId(), {-3000, -3000});
+    // The window manager keeps a corner of it on the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(x_.outerFrame(window->winId()).right() < 100, TimeoutMs);
+    if (game) {
+      Form1->N7->trigger();
+      QVERIFY(ConfirmSettings());
+    } else {
+      QVERIFY(ConfirmSettings());
+      Form1->N7->trigger();
+      QVERIFY(WaitForExposed(Form3));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(area.contains(x_.outerFrame(window->winId())), TimeoutMs);
+  }
+
  private:
   // Opens the About window and returns its outer frame once `settled` holds, or when the wait is
   // over; the window is modal, so it is looked at and closed from inside its own loop.

@@ -86,10 +86,10 @@ Atom AtomNamed(Display* d, const char* name) { return XInternAtom(d, name, False
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession(Manager manager) {
   if (!startServer()) {
     failure_ = QStringLiteral("Xvfb did not start");
-  } else if (!startWindowManager()) {
+  } else if (manager == Manager::Openbox && !startWindowManager()) {
     failure_ = QStringLiteral("openbox did not start on %1").arg(display());
   }
   if (!running()) {
@@ -259,6 +259,44 @@ void XSession::typeKeys(const QStringList& keys, const QStringList& held) const 
 void XSession::destroy(unsigned long window) const {
   XDestroyWindow(connection_, window);
   XSync(connection_, False);
+}
+
+void XSession::resize(unsigned long window, QSize size) const {
+  XResizeWindow(connection_, window, unsigned(size.width()), unsigned(size.height()));
+  XSync(connection_, False);
+}
+
+void XSession::move(unsigned long window, QPoint to) const {
+  XMoveWindow(connection_, window, to.x(), to.y());
+  XSync(connection_, False);
+}
+
+unsigned long XSession::windowTitled(const QString& title) const {
+  // A managed window is a child of its frame: the clients are looked for down the whole tree.
+  const Atom name = AtomNamed(connection_, "_NET_WM_NAME");
+  const Atom utf8 = AtomNamed(connection_, "UTF8_STRING");
+  std::vector<Window> pending{DefaultRootWindow(connection_)};
+  while (!pending.empty()) {
+    const Window window = pending.back();
+    pending.pop_back();
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(connection_, window, name, 0, 256, False, utf8, &type, &format, &count,
+                       &after, &data);
+    const bool found =
+        data && QString::fromUtf8(reinterpret_cast<char*>(data), int(count)) == title;
+    if (data) XFree(data);
+    if (found) return window;
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(connection_, window, &root, &parent, &children, &n) && children) {
+      pending.insert(pending.end(), children, children + n);
+      XFree(children);
+    }
+  }
+  return 0;
 }
 
 void XSession::uncover() {

@@ -1,7 +1,7 @@
 // A private X server with a window manager for the tests that only a real window system can
-// show (exposes, frames, window positions): Xvfb on a free display and openbox on it, started
-// and ended by the test itself, and a connection of its own to look at the screen and to play
-// the player's part there.
+// show (exposes, frames, window positions): Xvfb on a free display and openbox on it (or no
+// manager at all), started and ended by the test itself, and a connection of its own to look at the
+// screen and to play the player's part there.
 #pragma once
 
 #include <sys/types.h>
@@ -16,9 +16,12 @@ struct _XDisplay;
 
 class XSession {
  public:
-  // Starts the server and the window manager and waits until the manager runs; on failure,
-  // failure() says what did not start, and whatever did start is ended again.
-  XSession();
+  enum class Manager { Openbox, None };
+
+  // Starts the server and the window manager (none: a bare server, as a kiosk session has) and
+  // waits until the manager runs; on failure, failure() says what did not start, and whatever did
+  // start is ended again.
+  explicit XSession(Manager manager = Manager::Openbox);
   // Ends the processes that it started, by their ids.
   ~XSession();
   XSession(const XSession&) = delete;
@@ -44,8 +47,13 @@ class XSession {
   // "F10"), the `held` ones (as "Shift_L") held round them, as the player types them on the window
   // with the focus.
   void typeKeys(const QStringList& keys, const QStringList& held = {}) const;
-  // Destroys a window of another client, as a hostile or careless program may.
+  // Destroys, resizes or moves a window of another client, as a hostile or careless program may
+  // (or xdotool on the player's command).
   void destroy(unsigned long window) const;
+  void resize(unsigned long window, QSize size) const;
+  void move(unsigned long window, QPoint to) const;
+  // The top-level window of another client whose title is `title`; 0 when there is none.
+  unsigned long windowTitled(const QString& title) const;
 
  private:
   bool startServer();
