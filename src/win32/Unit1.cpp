@@ -134,7 +134,10 @@ void TForm1::N2Click() {
 
 void TForm1::N4Click() { PostQuitMessage(0); }
 
-void TForm1::N6Click() { AboutBox->ShowModal(); }
+void TForm1::N6Click() {
+  TAboutBox::RemakeIfDestroyed(AboutBox);
+  AboutBox->ShowModal();
+}
 
 void TForm1::N7Click() { ShowSettings(*Form3, *this); }
 
@@ -184,11 +187,6 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return Window::WndProc(message, wParam, lParam);
     case WM_COMMAND:
       ClickMenuItem(*this, LOWORD(wParam));
-      return 0;
-    case WM_SHOWWINDOW:
-      // Shown, with the board's size, from where it was (first at its designed corner): on the
-      // screen's available area.
-      if (wParam) KeepOnScreen(Handle);
       return 0;
     case WM_CLOSE:
       // Closing the game window ends the program: hidden, it would leave the program running with

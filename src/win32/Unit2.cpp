@@ -1,5 +1,7 @@
 #include "win32/Unit2.h"
 
+#include <memory>
+
 #include "win32/Forms.h"
 #include "win32/Looks.h"
 #include "win32/Utf16.h"
@@ -77,7 +79,8 @@ TAboutBox::TAboutBox(HWND owner)
       Version(MakeLabel(Panel1.Handle, L::Version)),
       Author(MakeLabel(Panel1.Handle, L::Author)),
       Town(MakeLabel(Panel1.Handle, L::Town)),
-      OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)) {
+      OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)),
+      owner_(owner) {
   KeepMoveAndClose(Handle);
 }
 
@@ -88,7 +91,6 @@ void TAboutBox::CentreOnScreen() {
                {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   SetWindowPos(Handle, nullptr, centred.Left, centred.Top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  KeepOnScreen(Handle);
 }
 
 int TAboutBox::ShowModal() {
@@ -110,8 +112,23 @@ int TAboutBox::ShowModal() {
   }
   // The owner is enabled first, so that it becomes the active window again.
   EnableWindow(owner, TRUE);
-  ShowWindow(Handle, SW_HIDE);
+  if (Handle != nullptr)
+    ShowWindow(Handle, SW_HIDE);
+  else
+    SetActiveWindow(owner);
   return modalResult_;
+}
+
+void TAboutBox::RemakeIfDestroyed(TAboutBox*& box) {
+  if (box->Handle != nullptr) return;
+  const std::unique_ptr<TAboutBox> destroyed(box);
+  box = new TAboutBox(destroyed->owner_);
+  // Where the destroyed window was left; on the screen, as any showing puts it.
+  if (destroyed->placed_) {
+    box->placed_ = true;
+    SetWindowPos(box->Handle, nullptr, destroyed->lastCorner_.x, destroyed->lastCorner_.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 LRESULT TAboutBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -125,6 +142,15 @@ LRESULT TAboutBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       modalResult_ = IDCANCEL;
       return 0;
+    case WM_DESTROY: {
+      // Destroyed by something other than its close, it is closed all the same: its modal loop
+      // ends, rather than wait for a window that is gone with the game window disabled.
+      modalResult_ = IDCANCEL;
+      RECT r{};
+      GetWindowRect(Handle, &r);
+      lastCorner_ = {r.left, r.top};
+      return 0;
+    }
     default:
       return Window::WndProc(message, wParam, lParam);
   }

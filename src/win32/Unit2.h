@@ -29,9 +29,11 @@ class TAboutBox final : public Window {
   explicit TAboutBox(HWND owner);
 
   // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
-  // Enter, or Space on it), IDCANCEL by the frame's close button. Esc does nothing. 0 when the
-  // program is asked to end meanwhile.
+  // Enter, or Space on it), IDCANCEL by the frame's close button or by its being destroyed. Esc
+  // does nothing. 0 when the program is asked to end meanwhile.
   int ShowModal();
+  // Makes the window anew, where it was left, should it have been destroyed.
+  static void RemakeIfDestroyed(TAboutBox*& box);
   // What closed the window when it was last shown.
   int ModalResult() const { return modalResult_; }
 
@@ -49,8 +51,10 @@ class TAboutBox final : public Window {
  private:
   void CentreOnScreen();
 
+  HWND owner_;
   int modalResult_ = 0;
   bool placed_ = false;
+  POINT lastCorner_{};  // its outer corner when it was destroyed
 };
 
 extern TAboutBox* AboutBox;

@@ -1,5 +1,6 @@
 #include "win32/Window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "win32/Looks.h"
@@ -22,6 +23,17 @@ void RegisterOnce(const wchar_t* className, WNDPROC proc) {
   RegisterClassExW(&wc);
 }
 
+bool IsTopLevel(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0; }
+
+// Any size asked for, by the player, the system or another program through it, is held to the
+// largest that a framed window may have on the screens: the window system keeps a copy of the
+// window's every pixel.
+void HoldToScreens(WINDOWPOS& pos) {
+  if ((pos.flags & SWP_NOSIZE) != 0) return;
+  pos.cx = std::min(pos.cx, GetSystemMetrics(SM_CXMAXTRACK));
+  pos.cy = std::min(pos.cy, GetSystemMetrics(SM_CYMAXTRACK));
+}
+
 }  // namespace
 
 Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
@@ -36,6 +48,11 @@ Window::~Window() {
 }
 
 LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsTopLevel(Handle)) {
+    if (message == WM_WINDOWPOSCHANGING) HoldToScreens(*reinterpret_cast<WINDOWPOS*>(lParam));
+    // Each time it is shown, from where it was left: on the screen's available area.
+    if (message == WM_SHOWWINDOW && wParam) KeepOnScreen(Handle);
+  }
   return DefWindowProcW(Handle, message, wParam, lParam);
 }
 

@@ -29,7 +29,8 @@ class Window {
   Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
          HMENU menu = nullptr);
 
-  // The window's messages; what it leaves goes to DefWindowProcW.
+  // The window's messages; what it leaves goes to DefWindowProcW. A top-level window is kept
+  // within the screens' size, and on the screen's available area each time it is shown.
   virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:

@@ -59,8 +59,10 @@ class FormsDriver {
   virtual bool TakesInput(Window window) = 0;
   virtual Bounds OuterBounds(Window window) = 0;
   virtual void MoveTo(Window window, int32_t left, int32_t top) = 0;
-  // The primary screen, in whole.
+  // The primary screen, in whole, and the part of it that windows may take (without the taskbar
+  // or the panels).
   virtual Bounds Screen() = 0;
+  virtual Bounds AvailableArea() = 0;
   // The window's close button in its frame.
   virtual void Close(Window window) = 0;
   // What the program's event loop returns when `action`, run inside it, ends the program; empty

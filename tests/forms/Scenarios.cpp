@@ -399,6 +399,40 @@ TEST_F(Scenarios, AboutWindowIsCentredTheFirstTimeAndThenStaysWhereItWasLeft) {
   EXPECT_EQ(again.Top, 50);
 }
 
+// Wherever another program has put a window, it lies on the available area each time it is
+// shown again, moved as little as it must.
+TEST_F(Scenarios, AWindowShownAgainLiesOnTheAvailableArea) {
+  struct Row {
+    const char* what;
+    Window window;
+    std::function<void(FormsDriver&)> showAgain, backToTheGame;
+  };
+  const auto closeAbout = [](FormsDriver& d) { d.RunAbout([&d] { d.Close(Window::AboutBox); }); };
+  const auto confirm = [](FormsDriver& d) { d.Click(Control::BitBtn1); };
+  const Row rows[]{
+      {"the settings window", Window::Form3, [](FormsDriver& d) { d.ChooseMenuItem(7); }, confirm},
+      {"the game window", Window::Form1,
+       [&](FormsDriver& d) {
+         d.ChooseMenuItem(7);
+         confirm(d);
+       },
+       [](FormsDriver&) {}},
+      {"the About window", Window::AboutBox, closeAbout, [](FormsDriver&) {}},
+  };
+  const Bounds area = d.AvailableArea();
+  ConfirmSettings();
+  closeAbout(d);  // past its first showing, which centres it
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    d.MoveTo(row.window, area.Left - 3000, area.Top + 20);
+    row.showAgain(d);
+    const Bounds shown = d.OuterBounds(row.window);
+    EXPECT_EQ(shown.Left, area.Left);
+    EXPECT_EQ(shown.Top, area.Top + 20);
+    row.backToTheGame(d);
+  }
+}
+
 TEST_F(Moves, FirstPressOnAMineLosesAndShowsEveryMine) {
   Press(MouseButton::Right, {9, 9});
   Press(MouseButton::Left, {2, 3});

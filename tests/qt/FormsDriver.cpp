@@ -125,6 +125,9 @@ class QtFormsDriver final : public FormsDriver {
     WindowOf(window)->move(left, top);
   }
   Bounds Screen() override { return BoundsOf(QGuiApplication::primaryScreen()->geometry()); }
+  Bounds AvailableArea() override {
+    return BoundsOf(QGuiApplication::primaryScreen()->availableGeometry());
+  }
   void Close(Window window) override { WindowOf(window)->close(); }
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     QTimer::singleShot(0, action);

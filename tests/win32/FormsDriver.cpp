@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "forms/Unit1.h"
 #include "win32/Forms.h"
+#include "win32/Looks.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -127,6 +128,7 @@ class Win32FormsDriver final : public FormsDriver {
   Bounds Screen() override {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
+  Bounds AvailableArea() override { return WorkArea(); }
   void Close(Window window) override {
     PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();

@@ -8,7 +8,9 @@
 
 #include "WindowFixture.h"
 #include "forms/Layouts.h"
+#include "win32/Looks.h"
 #include "win32/Unit1.h"
+#include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
 
@@ -16,6 +18,32 @@ using namespace zorvik;
 using namespace zorvik::testing;
 
 namespace {
+
+void CALLBACK DestroyAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  DestroyWindow(AboutBox->Handle);
+}
+
+void CALLBACK CloseAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PostMessageW(AboutBox->Handle, WM_CLOSE, 0, 0);
+}
+
+// A modal loop left open ends after a few seconds, so that a failing test cannot hang.
+void CALLBACK EndLoopLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PostQuitMessage(1);
+}
+
+// Opens the About window from the menu, and `whileOpen` runs inside its modal loop.
+void RunAbout(TIMERPROC whileOpen) {
+  SetTimer(nullptr, 0, 0, whileOpen);
+  const UINT_PTR limit = SetTimer(nullptr, 0, 5000, EndLoopLeftOpen);
+  Form1->N6Click();
+  KillTimer(nullptr, limit);
+  Pump();
+  TakeExitCode();
+}
 
 std::wstring MenuText(HMENU menu, UINT position) {
   wchar_t text[64]{};
@@ -81,4 +109,34 @@ TEST_F(FormsTest, TheFocusLeavingTheWindowKeepsTheText) {
     EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
   }
   DestroyWindow(elsewhere);
+}
+
+// Another program, or the system, asks for a window far larger than the screens: the window is
+// held to the largest a framed window may be on them.
+TEST_F(FormsTest, AWindowAskedForAHugeSizeStaysWithinTheScreens) {
+  ConfirmSettings();
+  for (HWND window : {Form3->Handle, Form1->Handle, AboutBox->Handle}) {
+    SetWindowPos(window, nullptr, 0, 0, 32767, 32767, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Bounds outer = OuterBounds(window);
+    EXPECT_LE(outer.Width, GetSystemMetrics(SM_CXMAXTRACK));
+    EXPECT_LE(outer.Height, GetSystemMetrics(SM_CYMAXTRACK));
+  }
+}
+
+// The open About window destroyed by something other than its close: its modal loop ends as by
+// the frame's close button, the game window takes input again, and the About window opens again
+// where it was.
+TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
+  ConfirmSettings();
+  RunAbout(DestroyAboutBox);
+  EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
+  EXPECT_EQ(AboutBox->Handle, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
+  RunAbout(CloseAboutBox);
+  ASSERT_NE(AboutBox->Handle, nullptr);
+  EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
+  const Bounds outer = OuterBounds(AboutBox->Handle);
+  EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
+                            {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
 }
