@@ -129,6 +129,15 @@ use_wine_prefix() {
   fi
 }
 
+# Makes the prefix in use say it is Windows XP (SP3), the oldest Windows the programs are for, so
+# that what they do by the system's version is what XP does. Wine's DLLs still have every function
+# of later versions: tests/win32/ImportsTest.sh checks that the programs import none of them.
+use_windows_xp() {
+  grep -q '^"ProductName"="Microsoft Windows XP"' "$WINEPREFIX/system.reg" 2>/dev/null && return 0
+  winecfg -v winxp
+  wineserver -w
+}
+
 # Makes the windows of the prefix in use the program's own rather than the window manager's: on a
 # display without a manager, as the tests' is, Wine would wait two seconds for one at every window
 # it hides.

@@ -5,8 +5,6 @@
 #include "win32/WinApi.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-  // The windows scale themselves to larger fonts; Windows is not to stretch their pixels.
-  SetProcessDPIAware();
   zorvik::SetBeepHandler([] { MessageBeep(MB_OK); });
   zorvik::CreateForms();
   ShowWindow(zorvik::Form3->Handle, show);

@@ -38,6 +38,7 @@ hex "$setup" | grep -qF "$icon" || fail "the installer has not the program's ico
 XVFB_PID=
 [ -n "${DISPLAY:-}" ] || start_xvfb  # the test command's display, or one of our own
 use_wine_prefix "$scratch/wineprefix"
+use_windows_xp  # the installer too installs on the oldest Windows the program is for
 trap stop_wine EXIT
 c=$WINEPREFIX/drive_c
 menu="ProgramData/Microsoft/Windows/Start Menu/Programs/Зорвик"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows program's file: the GUI subsystem, an import table that names only Windows' own
-# DLLs (no C or C++ runtime of the compiler's, no API set), and the hardening that the cross
-# toolchain gives it: relocations kept, so that it loads at a random base (ASLR), and its data not
-# executable (DEP). It has no load-configuration directory (GNU ld makes none), so neither a
-# SafeSEH table nor Control Flow Guard.
+# The Windows program's file: the GUI subsystem; a header that Windows XP accepts (OS and subsystem
+# version 5.1 at most); an import table that names only Windows' own DLLs (no C or C++ runtime of
+# the compiler's, no API set); and the hardening that the cross toolchain gives it: relocations
+# kept, so that it loads at a random base (ASLR), and its data not executable (DEP). It has no
+# load-configuration directory (GNU ld makes none), so neither a SafeSEH table nor Control Flow
+# Guard.
 # Usage: ProgramTest.sh OBJDUMP zorvik.exe
 set -euo pipefail
 objdump=$1
@@ -14,6 +15,14 @@ fail() {
   exit 1
 }
 grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "not a GUI program"
+# The header's version $1 (OSystem or Subsystem), as major * 100 + minor.
+version() {
+  echo $(($(awk -v f="Major$1Version" '$1 == f { print $2 }' <<<"$headers") * 100 +
+    $(awk -v f="Minor$1Version" '$1 == f { print $2 }' <<<"$headers")))
+}
+for field in OSystem Subsystem; do
+  [ "$(version $field)" -le 501 ] || fail "needs a later Windows than XP: $field version $(version $field)"
+done
 grep -q 'DLL Name' <<<"$headers" || fail "no import table"
 allowed='^(kernel32|user32|gdi32|msvcrt|advapi32|comctl32)\.dll$'
 while read -r dll; do
@@ -24,6 +33,6 @@ grep -q '^[[:space:]]*NX_COMPAT$' <<<"$headers" || fail "no DEP (NX_COMPAT)"
 grep -q 'Base Relocation Directory \[\.reloc\]' <<<"$headers" || fail "no relocations"
 flags=$(sed -n 's/^Characteristics[[:space:]]*0x//p' <<<"$headers")
 (((16#$flags & 1) == 0)) || fail "relocations stripped"
-# The icon and the version among the resources.
+# The icon, the version and the manifest among the resources.
 grep -q '\.rsrc' <<<"$("$objdump" -h "$exe")" || fail "no resources"
 echo "ok: $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '\n' ' ')"

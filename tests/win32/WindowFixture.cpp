@@ -37,9 +37,10 @@ std::optional<int> Pump() {
 std::optional<int> TakeExitCode() { return std::exchange(lastExitCode, std::nullopt); }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  // GetTickCount64 came with Vista; the difference of two DWORD counts is right across a wrap.
+  const DWORD start = GetTickCount();
   while (!done()) {
-    if (GetTickCount64() > end) return false;
+    if (GetTickCount() - start > timeoutMs) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     Pump();
   }
