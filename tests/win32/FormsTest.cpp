@@ -1,5 +1,6 @@
 // What only the Windows front end has: the menu as Windows holds it, characters beyond the basic
-// plane as two UTF-16 units, and the focus leaving the program. The windows' other behaviour is in
+// plane as two UTF-16 units, the focus leaving the program, and the dpi awareness its manifest
+// declares. The windows' other behaviour is in
 // the shared scenarios.
 #include <gtest/gtest.h>
 
@@ -139,4 +140,20 @@ TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
   EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
                             {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
+}
+
+// The program's resources, which this test program carries, declare it dpi-aware in the manifest
+// that Windows reads that from (Vista on; Wine answers IsProcessDPIAware with true either way). The
+// function that reads the manifest's settings is asked for by name: it came with Windows 7.
+TEST(ManifestTest, DeclaresTheProgramDpiAware) {
+  using QuerySettings = BOOL(WINAPI*)(DWORD, HANDLE, PCWSTR, PCWSTR, PWSTR, SIZE_T, SIZE_T*);
+  // Through void(*)(), the type that converts to any function's without a warning.
+  const auto querySettings = reinterpret_cast<QuerySettings>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryActCtxSettingsW")));
+  if (!querySettings) GTEST_SKIP() << "this Windows cannot read a manifest's settings";
+  wchar_t value[16]{};
+  SIZE_T written = 0;
+  ASSERT_TRUE(querySettings(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                            L"dpiAware", value, std::size(value), &written));
+  EXPECT_EQ(std::wstring(value), L"true");
 }
