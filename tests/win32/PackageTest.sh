@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The Windows packages, made by cpack from the build tree BUILD and tried under Wine in a prefix of
-# their own, made afresh in BUILD/package-test:
-#   PackageTest.sh BUILD ICON
-# with ICON the program's icon file.
-# The zip's files; then, in silent mode, the installer into a given folder, the game started from
+# their own, made afresh in BUILD/package-test and set to Windows XP:
+#   PackageTest.sh BUILD ICON OBJDUMP
+# with ICON the program's icon file and OBJDUMP the cross binutils' objdump.
+# The zip's files; the installer's and the uninstaller's imports, all of them in Windows XP; then,
+# in silent mode, the installer into a given folder, the game started from
 # its Start-menu shortcut, the installer again into its default folder, which replaces the first
 # install, and the uninstaller, after which the prefix is as it was before, the player's own files
 # and keys included.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 icon_file=$2
-source "$(dirname "$0")/../../tools/deps.sh"
+objdump=$3
+here=$(dirname "$0")
+source "$here/../../tools/deps.sh"
 export LC_ALL=C.UTF-8  # for the Cyrillic names in Wine's command lines and in xwininfo's output
 scratch=$build/package-test
 rm -rf "$scratch"
@@ -34,11 +37,17 @@ hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 # The program's icon: its one image, which follows the icon file's 22-byte header.
 icon=$(hex <(tail -c +23 "$icon_file"))
 hex "$setup" | grep -qF "$icon" || fail "the installer has not the program's icon"
+# Loads on Windows XP: $1, an installer or an uninstaller.
+loads_on_xp() {
+  bash "$here/ImportsTest.sh" "$objdump" "$here/not-in-xp.txt" "$1" >/dev/null ||
+    fail "$(bash "$here/ImportsTest.sh" "$objdump" "$here/not-in-xp.txt" "$1")"
+}
+loads_on_xp "$setup"
 
 XVFB_PID=
 [ -n "${DISPLAY:-}" ] || start_xvfb  # the test command's display, or one of our own
 use_wine_prefix "$scratch/wineprefix"
-use_windows_xp  # the installer too installs on the oldest Windows the program is for
+use_windows_xp
 trap stop_wine EXIT
 c=$WINEPREFIX/drive_c
 menu="ProgramData/Microsoft/Windows/Start Menu/Programs/Зорвик"
@@ -108,6 +117,7 @@ check_install() {
 
 wine "$setup" /S '/D=C:\Games\Zorvik'
 check_install Games/Zorvik
+loads_on_xp "$c/Games/Zorvik/Uninstall.exe"
 
 # The shortcut starts the game, which shows its settings window; closed, it ends.
 wine start "C:\\${menu//\//\\}\\Зорвик.lnk"
