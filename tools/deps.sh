@@ -42,13 +42,14 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
   libxtst-dev dbus at-spi2-core python3-pyatspi dbus-x11 qt6-wayland)
 # What the Windows build and its tests under Wine need: CMake, make and the machine's own compiler
 # (which builds the tool that turns the program's pictures into icon files), the 32-bit cross
-# compiler, Wine with its 32-bit half and its own fonts ("MS Sans Serif" among them; without them
-# Wine draws the board's digits in a face of the machine's), and a virtual display for it.
-# GoogleTest's sources (googletest) and stb_image (libstb-dev), among the test packages, are built
-# with the cross compiler too. NSIS's makensis builds the installer, and the packages' test unpacks
-# the zip.
-WIN32_PACKAGES=(cmake make g++ gcc-mingw-w64-i686 g++-mingw-w64-i686 wine wine32:i386 fonts-wine
-  xvfb nsis unzip)
+# compiler of the win32 thread variant (cmake/i686-w64-mingw32.cmake says why), Wine (whose
+# winecfg sets the prefix's Windows version) with its 32-bit half and its own fonts ("MS Sans
+# Serif" among them; without them Wine draws the board's digits in a face of the machine's), and a
+# virtual display for it. GoogleTest's sources (googletest) and stb_image (libstb-dev), among
+# the test packages, are built with the cross compiler too. NSIS's makensis builds the installer,
+# and the packages' test unpacks the zip.
+WIN32_PACKAGES=(cmake make g++ gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 wine wine32:i386
+  fonts-wine xvfb nsis unzip)
 # What the fuzz targets need on top.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
@@ -130,8 +131,8 @@ use_wine_prefix() {
 }
 
 # Makes the prefix in use say it is Windows XP (SP3), the oldest Windows the programs are for, so
-# that what they do by the system's version is what XP does. Wine's DLLs still have every function
-# of later versions: tests/win32/ImportsTest.sh checks that the programs import none of them.
+# that Wine behaves as XP wherever it goes by the version. Wine's DLLs still have every function of
+# later versions: tests/win32/ImportsTest.sh checks that the programs import none of them.
 use_windows_xp() {
   grep -q '^"ProductName"="Microsoft Windows XP"' "$WINEPREFIX/system.reg" 2>/dev/null && return 0
   winecfg -v winxp
