@@ -14,8 +14,7 @@ imports() {
   "$objdump" -p "$1" | awk '
     /^\tDLL Name: / { dll = tolower($3); sub(/\.dll$/, "", dll); next }
     dll != "" && /^$/ { dll = ""; next }
-    dll != "" && $1 ~ /^[0-9a-f]+$/ && NF == 3 { print dll "\t" $3 }
-    dll != "" && $2 == "<none>" { print dll "\t#" $3 }'
+    dll != "" && $1 ~ /^[0-9a-f]+$/ && NF == 3 { print dll "\t" ($3 == "<none>" ? "#" $2 : $3) }'
 }
 
 # Says what the program $1 imports that XP lacks, and fails if it does.
