@@ -42,6 +42,19 @@ const Heard OutcomeChanged{EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF};
 // The child id of the cell at (row, col) of the 10-by-10 board.
 LONG Child(int row, int col) { return (row - 1) * 10 + col; }
 
+// Takes COM off this thread, however often it was set up: CoInitializeEx answers S_FALSE while it
+// is still set up (CoGetApartmentType, which would say so at once, came with Windows 7).
+void UninitializeCom() {
+  for (;;) {
+    HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (result == RPC_E_CHANGED_MODE) result = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (FAILED(result)) return;
+    CoUninitialize();  // this call's
+    if (result == S_OK) return;
+    CoUninitialize();  // one of the earlier calls'
+  }
+}
+
 VARIANT Id(LONG child) {
   VARIANT id{};
   id.vt = VT_I4;
@@ -168,9 +181,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCellsInTheirPlaces) {
 // Wine sets up COM on the thread as it shows a window, and the answer needs it; a thread without
 // it is answered all the same.
 TEST_F(AccessibilityTest, TheBoardIsAnsweredOnAThreadWithoutCom) {
-  APTTYPE type;
-  APTTYPEQUALIFIER qualifier;
-  while (SUCCEEDED(CoGetApartmentType(&type, &qualifier))) CoUninitialize();
+  UninitializeCom();
   AskForTheBoard();
   EXPECT_EQ(Name(CHILDID_SELF), "Поле");
 }
