@@ -159,6 +159,12 @@ inline constexpr int32_t GlyphSize = 18;  // the OK button's check mark
 // The order Tab takes the focus through the controls.
 inline constexpr std::array<std::string_view, 4> TabOrder{"SpinEdit1", "SpinEdit2", "BitBtn1",
                                                           "SpinEdit3"};
+// The label that names each field, for a screen reader: the field's name is its label's text.
+struct FieldLabel {
+  std::string_view Field, Label;
+};
+inline constexpr std::array<FieldLabel, 3> FieldLabels{
+    {{"SpinEdit1", "Label2"}, {"SpinEdit2", "Label3"}, {"SpinEdit3", "Label4"}}};
 }  // namespace Form3Layout
 
 // The About window: centred when first shown, so only its client size is designed.

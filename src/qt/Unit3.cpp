@@ -57,6 +57,8 @@ TForm3::TForm3()
   for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
     setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
                 findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
+  for (const L::FieldLabel& named : L::FieldLabels)
+    findChild<QLabel*>(TextOf(named.Label))->setBuddy(findChild<QWidget*>(TextOf(named.Field)));
   SpinEdit1->setFocus();
 }
 

@@ -91,10 +91,10 @@ def press_key(name):
 def set_up_board(app):
     """One mine on a 6 by 6 board, so that a game can be won without knowing where it lies."""
     settings = wait_for("settings window", lambda: window_named(app, "Настройка"))
-    fields = pyatspi.findAllDescendants(settings, lambda a: a.getRole() == pyatspi.ROLE_TEXT)
-    if len(fields) != 3:
-        fail(f"the settings window has {len(fields)} fields, not 3")
-    for field, text in zip(fields, ("6", "6", "1")):
+    for label, text in (("по горизонтали", "6"), ("по вертикали", "6"), ("Количество мин", "1")):
+        field = find(settings, pyatspi.ROLE_TEXT, label)  # a field is named by its label
+        if field is None:
+            fail(f"no field named {label}")
         field.queryEditableText().setTextContents(text)
     find(settings, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
 
