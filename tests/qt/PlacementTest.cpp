@@ -74,7 +74,8 @@ class PlacementTest : public QObject {
   // window fits the screen, each board pixel still a square block of device pixels.
   void aBoardTooLargeForTheScreenIsDrawnAtARatioThatFits() {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const struct { int side, ratio; } cases[] = {{16, 1}, {10, 2}, {13, 1}, {12, 2}};
+    // 13 rows overflow at twice the pixels whatever the menu bar's height; 11 leave it 71 pixels.
+    const struct { int side, ratio; } cases[] = {{16, 1}, {10, 2}, {13, 1}, {11, 2}};
     Form3->show();
     for (const auto& c : cases) {
       Form3->SpinEdit1->setText(QString::number(c.side));
