@@ -58,7 +58,9 @@ Rect CueRect(CellPos cell);
 // The board set up afresh from the settings window's three fields, as the creation handler does:
 // SpinEdit1 holds the cells across, SpinEdit2 the cells down, SpinEdit3 the mines. A first game is
 // laid out and the cursor goes to the top-left cell; the client area takes the size returned, the
-// board's, which is painted whole before it shows.
+// board's, which is painted whole before it shows. A maximised window stays maximised, the board
+// at its client area's top-left and the rest in the window's colour, and takes the board's size
+// when it is restored, at its normal place.
 Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t SpinEdit1,
                      int32_t SpinEdit2, int32_t SpinEdit3);
 

@@ -175,7 +175,8 @@ void TForm1::FormCreate() {
 void TForm1::setClientSize(const Rect& board) {
   board_->setBoardSize(board);
   board_->resize(board_->boardViewSize());
-  if (isVisible()) fitClientSize();
+  // A maximised window stays so: the board's size is the one it takes when it is restored.
+  if (isVisible() && !isMaximized()) fitClientSize();
 }
 
 void TForm1::fitClientSize() {
@@ -190,7 +191,7 @@ void TForm1::fitClientSize() {
 
 void TForm1::setVisible(bool visible) {
   if (visible && !isVisible()) placeForShowing();
-  if (!visible && isVisible()) outerCorner_ = pos();
+  if (!visible && isVisible()) keepPlacement();
   QMainWindow::setVisible(visible);
   if (visible) windowHandle()->installEventFilter(board_);
 }
@@ -205,6 +206,32 @@ void TForm1::placeForShowing() {
   // The first time it opens at its designed corner; either way, on the screen.
   const QPoint corner = outerCorner_.value_or(DesignedCorner());
   PlaceOuterCorner(*this, OnScreen(corner, size().grownBy(ShownFrameMargins())));
+  // The window manager forgets the state of a window that is hidden. Asked again before the
+  // window maps, it maximises it from the normal place and size just given, which it restores.
+  if (maximised_) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::keepPlacement() {
+  maximised_ = isMaximized();
+  if (!maximised_) outerCorner_ = pos();
+}
+
+void TForm1::restoreNormalPlacement() {
+  // The manager would bring the window back where it was mapped, which for a window mapped
+  // maximised need not be its normal place. The frame it has now is the maximised one, without
+  // the borders: the place is given as the client area's.
+  fitClientSize();
+  if (normalClientCorner_) setGeometry(QRect(*normalClientCorner_, size()));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isVisible()) {
+    const bool wasMaximised =
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMaximized);
+    if (!wasMaximised && isMaximized()) normalClientCorner_ = normalGeometry().topLeft();
+    if (wasMaximised && !isMaximized()) restoreNormalPlacement();
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void TForm1::FormPaint() { PaintBoard(board_->canvas(), game_, cursor_); }

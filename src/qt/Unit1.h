@@ -119,6 +119,7 @@ class TForm1 final : public QMainWindow, public GameForm {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void makeMainMenu();
@@ -131,12 +132,19 @@ class TForm1 final : public QMainWindow, public GameForm {
   void setClientSize(const Rect& board);
   void fitClientSize();
   void placeForShowing();
+  // Keeps, as the window is hidden, how it is to be shown again.
+  void keepPlacement();
+  // Restored from maximised: the window takes the board's size at its normal place.
+  void restoreNormalPlacement();
 
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
-  BoardNames names_;                   // as the readers were last told them
-  std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden
+  BoardNames names_;  // as the readers were last told them
+  std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden unmaximised
+  bool maximised_ = false;             // when it was last hidden
+  // Where the client area was when the window was last maximised, for restoring it there.
+  std::optional<QPoint> normalClientCorner_;
   BoardView* board_;
 };
 

@@ -50,8 +50,9 @@ Window::~Window() {
 LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsTopLevel(Handle)) {
     if (message == WM_WINDOWPOSCHANGING) HoldToScreens(*reinterpret_cast<WINDOWPOS*>(lParam));
-    // Each time it is shown, from where it was left: on the screen's available area.
-    if (message == WM_SHOWWINDOW && wParam) KeepOnScreen(Handle);
+    // Each time it is shown, from where it was left: on the screen's available area. A maximised
+    // window's frame lies beyond the area's edges, where the system placed it.
+    if (message == WM_SHOWWINDOW && wParam && !IsZoomed(Handle)) KeepOnScreen(Handle);
   }
   return DefWindowProcW(Handle, message, wParam, lParam);
 }
@@ -83,13 +84,41 @@ HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const Contr
   return control;
 }
 
+namespace {
+
+// A maximised window stays maximised: the size is the one it is restored to, at its own normal
+// place. Shown or hidden, it stays so.
+void SetNormalSize(HWND window, int32_t width, int32_t height) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  GetWindowPlacement(window, &placement);
+  RECT& normal = placement.rcNormalPosition;
+  normal.right = normal.left + width;
+  normal.bottom = normal.top + height;
+  placement.flags = 0;
+  placement.showCmd = IsWindowVisible(window) ? SW_SHOWMAXIMIZED : SW_HIDE;
+  const Bounds maximised = OuterBounds(window);
+  SetWindowPlacement(window, &placement);
+  // Wine moves the maximised frame onto the screen as it sets the placement; it belongs where
+  // the system maximised it, its borders beyond the screen's edges.
+  SetWindowPos(window, nullptr, maximised.Left, maximised.Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetOuterSize(HWND window, int32_t width, int32_t height) {
+  if (IsZoomed(window)) return SetNormalSize(window, width, height);
+  SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void SetClientSize(HWND window, int32_t width, int32_t height) {
-  // Twice: a menu bar may wrap onto another line at the new width, which changes the frame.
+  // Twice: a menu bar may wrap onto another line at the new width, which changes the frame. A
+  // maximised window's frame is the one it has restored, its menu bar on one line.
   for (int pass = 0; pass < 2; ++pass) {
     const Bounds outer = OuterBounds(window);
     const Bounds client = ClientBounds(window);
-    SetWindowPos(window, nullptr, 0, 0, outer.Width - client.Width + width,
-                 outer.Height - client.Height + height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetOuterSize(window, outer.Width - client.Width + width, outer.Height - client.Height + height);
   }
 }
 

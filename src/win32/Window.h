@@ -43,7 +43,8 @@ HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const Contr
                  int id = 0, DWORD exStyle = 0);
 
 // Sizes the window so that its client area is width by height; the frame and the menu bar are
-// measured on the window as it is.
+// measured on the window as it is. A maximised window keeps its size and is given this one for
+// when it is restored.
 void SetClientSize(HWND window, int32_t width, int32_t height);
 Bounds OuterBounds(HWND window);
 Bounds ClientBounds(HWND window);

@@ -59,6 +59,10 @@ class FormsDriver {
   virtual bool TakesInput(Window window) = 0;
   virtual Bounds OuterBounds(Window window) = 0;
   virtual void MoveTo(Window window, int32_t left, int32_t top) = 0;
+  // The frame's maximise and restore buttons, as the player uses them on a shown window.
+  virtual void Maximise(Window window) = 0;
+  virtual void Restore(Window window) = 0;
+  virtual bool IsMaximised(Window window) = 0;
   // The primary screen, in whole, and the part of it that windows may take (without the taskbar
   // or the panels).
   virtual Bounds Screen() = 0;
@@ -110,6 +114,9 @@ class FormsDriver {
   // it with the window's canvas.
   virtual reference::Image BoardShown() = 0;
   virtual reference::Image BoardRepainted() = 0;
+  // The whole client area as the window shows it, and the windows' background colour.
+  virtual reference::Image ClientShown() = 0;
+  virtual uint32_t WindowColour() = 0;
 
   // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
   // loop; its result once it has closed.

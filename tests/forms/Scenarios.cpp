@@ -130,6 +130,44 @@ TEST_F(Scenarios, SettingsAndOkAgainStartANewGameOfTheSameSize) {
   EXPECT_EQ(d.GameModel().FlagCount, 0);
 }
 
+// Maximised, the game window stays so through a new board, the board at the client area's
+// top-left and the rest in the window's colour; restored, it has the new board's size at its own
+// place.
+TEST_F(Scenarios, AMaximisedGameWindowStaysMaximisedThroughANewBoard) {
+  ConfirmSettings();
+  d.MoveTo(Window::Form1, 120, 90);
+  const Bounds normal = d.OuterBounds(Window::Form1);
+  d.Maximise(Window::Form1);
+  ASSERT_TRUE(d.IsMaximised(Window::Form1));
+  const Bounds maximised = d.OuterBounds(Window::Form1);
+  d.ChooseMenuItem(7);
+  d.SetText(Control::SpinEdit1, "16");
+  d.SetText(Control::SpinEdit2, "6");
+  ConfirmSettings();
+  EXPECT_TRUE(d.IsMaximised(Window::Form1));
+  EXPECT_EQ(d.OuterBounds(Window::Form1), maximised);
+  const reference::Image client = d.ClientShown();
+  const reference::Image board = d.BoardRepainted();
+  ASSERT_GT(client.Width, board.Width);
+  ASSERT_GT(client.Height, board.Height);
+  const uint32_t colour = d.WindowColour();
+  int32_t strayPixels = 0;
+  for (int32_t y = 0; y < client.Height; ++y)
+    for (int32_t x = 0; x < client.Width; ++x) {
+      const uint32_t shown = client.Pixels[static_cast<size_t>(y * client.Width + x)];
+      const bool onBoard = x < board.Width && y < board.Height;
+      strayPixels +=
+          shown != (onBoard ? board.Pixels[static_cast<size_t>(y * board.Width + x)] : colour);
+    }
+  EXPECT_EQ(strayPixels, 0);
+  d.Restore(Window::Form1);
+  EXPECT_FALSE(d.IsMaximised(Window::Form1));
+  EXPECT_EQ(d.ClientBounds(), (Bounds{0, 0, 641, 241}));
+  const Bounds restored = d.OuterBounds(Window::Form1);
+  EXPECT_EQ(restored.Left, normal.Left);
+  EXPECT_EQ(restored.Top, normal.Top);
+}
+
 TEST_F(Scenarios, FieldsOutOfRangeOrNotNumbersReachTheGameClamped) {
   d.SetText(Control::SpinEdit2, "abc");
   d.SetText(Control::SpinEdit3, "0x14");

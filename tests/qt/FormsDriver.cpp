@@ -107,6 +107,14 @@ reference::Image ImageOf(const QImage& picture) {
 }
 
 class QtFormsDriver final : public FormsDriver {
+  // The state is the widget's at once; the frame follows when the platform has moved it.
+  void ChangeState(Window window, void (QWidget::*show)(), bool maximised) {
+    QWidget* w = WindowOf(window);
+    const QRect before = w->frameGeometry();
+    (w->*show)();
+    WaitUntil([&] { return w->isMaximized() == maximised && w->frameGeometry() != before; }, 5000);
+  }
+
  public:
   void Start() override {
     CreateForms();
@@ -124,6 +132,9 @@ class QtFormsDriver final : public FormsDriver {
   void MoveTo(Window window, int32_t left, int32_t top) override {
     WindowOf(window)->move(left, top);
   }
+  void Maximise(Window window) override { ChangeState(window, &QWidget::showMaximized, true); }
+  void Restore(Window window) override { ChangeState(window, &QWidget::showNormal, false); }
+  bool IsMaximised(Window window) override { return WindowOf(window)->isMaximized(); }
   Bounds Screen() override { return BoundsOf(QGuiApplication::primaryScreen()->geometry()); }
   Bounds AvailableArea() override {
     return BoundsOf(QGuiApplication::primaryScreen()->availableGeometry());
@@ -232,6 +243,8 @@ class QtFormsDriver final : public FormsDriver {
     const QRect board(0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
     return ImageOf(Form1->board()->grab(board).toImage());
   }
+  reference::Image ClientShown() override { return ImageOf(Form1->board()->grab().toImage()); }
+  uint32_t WindowColour() override { return Form1->palette().color(QPalette::Window).rgb(); }
   reference::Image BoardRepainted() override {
     const Game& game = Form1->game();
     QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);

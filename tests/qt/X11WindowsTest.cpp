@@ -13,6 +13,7 @@
 #include "XSession.h"
 #include "game/Geometry.h"
 #include "qt/Looks.h"
+#include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
@@ -149,6 +150,45 @@ class X11WindowsTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form3->winId()), SettingsFrame, TimeoutMs);
     QVERIFY(ConfirmSettings());
     QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form1->winId()).topLeft(), GameCorner, TimeoutMs);
+  }
+
+  // Maximised by the window manager, the game window stays so through "Настройка" and a new board,
+  // the board at the client area's top-left and the rest in the window's colour; restored, it
+  // has the new board's size at the place it had before.
+  void aMaximisedGameWindowStaysMaximisedThroughANewBoard() {
+    QVERIFY(ConfirmSettings());
+    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form1->winId()).topLeft(), GameCorner, TimeoutMs);
+    const QRect normal = x_.outerFrame(Form1->winId());
+    x_.setMaximised(Form1->winId(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->isMaximized(), TimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(x_.outerFrame(Form1->winId()).width() > normal.width(), TimeoutMs);
+    const QRect maximised = x_.outerFrame(Form1->winId());
+    Form1->N7->trigger();
+    QVERIFY(WaitForExposed(Form3));
+    Form3->SpinEdit1->SetText("16");
+    Form3->SpinEdit2->SetText("6");
+    QVERIFY(ConfirmSettings());
+    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form1->winId()), maximised, TimeoutMs);
+    QVERIFY(Form1->isMaximized());
+    const QColor colour = Form1->palette().color(QPalette::Window);
+    const QSize client = Form1->board()->size();
+    const QPoint at = Form1->board()->mapTo(Form1, QPoint(0, 0));
+    const auto screenClient = [&] {
+      return Form1->screen()
+          ->grabWindow(Form1->winId(), at.x(), at.y(), client.width(), client.height())
+          .toImage();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(
+        screenClient().copy(BoardPart().rect()).convertToFormat(QImage::Format_RGB32), FreshBoard(),
+        TimeoutMs);
+    const QImage shown = screenClient();
+    QCOMPARE(shown.pixelColor(client.width() - 1, client.height() - 1), colour);
+    QCOMPARE(shown.pixelColor(BoardPart().width(), 0), colour);
+    QCOMPARE(shown.pixelColor(0, BoardPart().height()), colour);
+    x_.setMaximised(Form1->winId(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->isMaximized(), TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->board()->size(), QSize(641, 241), TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form1->winId()).topLeft(), normal.topLeft(), TimeoutMs);
   }
 
   void aboutWindowIsCentredByItsOuterFrameTheFirstTime() {

@@ -232,6 +232,21 @@ void XSession::restore(unsigned long window) const {
   XSync(connection_, False);
 }
 
+void XSession::setMaximised(unsigned long window, bool maximised) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = AtomNamed(connection_, "_NET_WM_STATE");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = maximised ? 1 : 0;  // add or remove
+  event.xclient.data.l[1] = long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_VERT"));
+  event.xclient.data.l[2] = long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+  event.xclient.data.l[3] = 2;  // asked for by the player
+  XSendEvent(connection_, DefaultRootWindow(connection_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(connection_, False);
+}
+
 void XSession::cover(QRect area) {
   XSetWindowAttributes a{};
   a.override_redirect = True;

@@ -40,6 +40,9 @@ class XSession {
   // Asks the window manager to minimise the window, or to bring it back, as a taskbar does.
   void minimise(unsigned long window) const;
   void restore(unsigned long window) const;
+  // Asks the window manager to maximise the window or to restore it from maximised, as the
+  // frame's buttons do.
+  void setMaximised(unsigned long window, bool maximised) const;
   // Lays a window of the server's own (black, not managed) over `area`, and takes it away.
   void cover(QRect area);
   void uncover();

@@ -125,6 +125,15 @@ class Win32FormsDriver final : public FormsDriver {
   void MoveTo(Window window, int32_t left, int32_t top) override {
     SetWindowPos(HandleOf(window), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   }
+  void Maximise(Window window) override {
+    PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Pump();
+  }
+  void Restore(Window window) override {
+    PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+  }
+  bool IsMaximised(Window window) override { return IsZoomed(HandleOf(window)) != 0; }
   Bounds Screen() override {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
@@ -224,6 +233,14 @@ class Win32FormsDriver final : public FormsDriver {
   }
   reference::Image BoardShown() override { return zorvik::testing::BoardShown(); }
   reference::Image BoardRepainted() override { return zorvik::testing::BoardRepainted(); }
+  reference::Image ClientShown() override {
+    const Bounds client = zorvik::ClientBounds(Form1->Handle);
+    return ClientPicture(Form1->Handle, client.Width, client.Height);
+  }
+  uint32_t WindowColour() override {
+    const COLORREF c = GetSysColor(COLOR_BTNFACE);
+    return 0xff000000 | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+  }
 
   ModalResult RunAbout(const std::function<void()>& whileOpen) override {
     aboutAction = &whileOpen;
