@@ -17,7 +17,7 @@ void ProcessMessage(MSG& msg) {
   HWND window = GetAncestor(msg.hwnd, GA_ROOT);
   const bool dialogKeys =
       window != nullptr && ((Form3 != nullptr && window == Form3->Handle) ||
-                            (AboutBox != nullptr && window == AboutBox->Handle));
+                            (AboutBox != nullptr && window == AboutBox->Handle()));
   if (dialogKeys && IsDialogMessageW(window, &msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);

@@ -20,36 +20,37 @@ HICON LoadArt(const wchar_t* name) {
       LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
 }
 
-// The window's text measured in its font: one line's width, or the height of its lines broken
-// at `width`.
-SIZE MeasureText(HWND window, UINT format, int32_t width) {
-  HDC dc = GetDC(window);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
-  const std::wstring text = TextOf(window);
+// Where text is measured: a memory device context compatible with the screen, made once and
+// kept, which needs no window.
+HDC MeasuringDc() {
+  static HDC dc = CreateCompatibleDC(nullptr);
+  return dc;
+}
+
+// The text measured in the font: one line's width, or the height of its lines broken at `width`.
+SIZE MeasureText(const FontLayout& font, const std::wstring& text, UINT format, int32_t width) {
+  HDC dc = MeasuringDc();
+  const HGDIOBJ old = SelectObject(dc, FontOf(font));
   RECT r{0, 0, width, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
             format | DT_CALCRECT | DT_NOPREFIX);
   SelectObject(dc, old);
-  ReleaseDC(window, dc);
   return {r.right, r.bottom};
 }
 
 }  // namespace
 
-int32_t TextWidth(HWND window) { return MeasureText(window, DT_SINGLELINE, 0).cx; }
+int32_t TextWidth(const ControlLayout& layout) {
+  return MeasureText(layout.Font, ToUtf16(layout.Text), DT_SINGLELINE, 0).cx;
+}
 
-int32_t WrappedHeight(HWND window, int32_t width) {
-  return MeasureText(window, DT_WORDBREAK, width).cy;
+int32_t WrappedHeight(const ControlLayout& layout, int32_t width) {
+  return MeasureText(layout.Font, ToUtf16(layout.Text), DT_WORDBREAK, width).cy;
 }
 
 int32_t FormsDpi() {
-  static const int32_t dpi = [] {
-    HDC screen = GetDC(nullptr);
-    const int32_t pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixelsPerInch;
-  }();
+  // The measuring context is the screen's kind: it has the screen's density.
+  static const int32_t dpi = GetDeviceCaps(MeasuringDc(), LOGPIXELSY);
   return dpi;
 }
 
@@ -82,14 +83,15 @@ void KeepOnScreen(HWND window) {
 }
 
 HWND MakeLabel(HWND parent, const ControlLayout& layout) {
+  // Made at its fitted size, measured before: a label resized once made would be laid out twice.
+  const Bounds box = PlaceOf(layout.Place);
+  const int32_t width = layout.WordWrap ? 0 : TextWidth(layout);
+  const int32_t height = layout.WordWrap ? WrappedHeight(layout, box.Width) : 0;
   const DWORD wrap = layout.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-  HWND label = MakeControl(parent, L"STATIC", wrap | SS_NOPREFIX, layout);
+  HWND label = MakeControl(parent, L"STATIC", wrap | SS_NOPREFIX, layout,
+                           FitLabel(layout, box, width, height));
   if (const std::optional<Color> c = layout.Colour)
     SetWindowLongPtrW(label, GWLP_USERDATA, HasColour | RGB(c->R, c->G, c->B));
-  const Bounds box = PlaceOf(layout.Place);
-  const Bounds fitted = FitLabel(layout, box, TextWidth(label), WrappedHeight(label, box.Width));
-  SetWindowPos(label, nullptr, 0, 0, fitted.Width, fitted.Height,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return label;
 }
 

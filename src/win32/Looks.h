@@ -27,10 +27,10 @@ HWND MakeLabel(HWND parent, const ControlLayout& layout);
 // Sets a static control's text colour (its label's, or the window-text colour) on the window's
 // background; the brush to return for WM_CTLCOLORSTATIC.
 LRESULT LabelColours(HDC dc, HWND label);
-// A control's text in its font: the width of one line, and the height of its lines broken at the
-// width.
-int32_t TextWidth(HWND control);
-int32_t WrappedHeight(HWND control, int32_t width);
+// A control's designed text in its font: the width of one line, and the height of its lines broken
+// at the width.
+int32_t TextWidth(const ControlLayout& layout);
+int32_t WrappedHeight(const ControlLayout& layout, int32_t width);
 
 HICON ProgramIcon();    // 32 by 32 in 16 colours, with its transparency mask
 HICON CheckMarkIcon();  // the OK button's glyph, 18 by 18

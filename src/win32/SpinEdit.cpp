@@ -21,6 +21,20 @@ char32_t DecimalSeparator() {
   return separator;
 }
 
+constexpr DWORD FieldStyle = WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL;
+constexpr DWORD FieldExStyle = WS_EX_CLIENTEDGE;
+
+// The buttons' places inside the field's sunken edge, worked out before the field is made, so
+// that each button is made in its place.
+FieldButtonPlaces ButtonPlaces(const FieldLayout& layout) {
+  const Bounds outer = PlaceOf(layout.Control.Place);
+  RECT edge{0, 0, 0, 0};
+  AdjustWindowRectEx(&edge, WS_CHILD | FieldStyle, FALSE, FieldExStyle);
+  const Bounds inside{0, 0, outer.Width - (edge.right - edge.left),
+                      outer.Height - (edge.bottom - edge.top)};
+  return PlaceFieldButtons(inside, FormsDpi());
+}
+
 }  // namespace
 
 void WindowTimer::Start(int32_t ms, std::function<void()> fire) {
@@ -40,8 +54,8 @@ void WindowTimer::Fire() {
   if (fire) fire();
 }
 
-TSpinButton::TSpinButton(TSpinEdit& field, int32_t delta)
-    : Window({L"TSpinButton", WS_CHILD | WS_VISIBLE}, L"", {0, 0, 0, 0}, field.Handle),
+TSpinButton::TSpinButton(TSpinEdit& field, int32_t delta, const Bounds& place)
+    : Window({L"TSpinButton", WS_CHILD | WS_VISIBLE}, L"", place, field.Handle),
       Hold(field.Field, delta, timer_),
       field_(field),
       timer_(Handle) {}
@@ -94,28 +108,19 @@ void TSpinButton::Paint() {
 }
 
 TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
-    : Handle(MakeControl(parent, L"EDIT", WS_TABSTOP | WS_CLIPCHILDREN | ES_AUTOHSCROLL,
-                         layout.Control, 0, WS_EX_CLIENTEDGE)),
+    : Handle(MakeControl(parent, L"EDIT", FieldStyle, layout.Control, 0, FieldExStyle)),
       Field(layout, *this),
-      UpButton(*this, 1),
-      DownButton(*this, -1),
+      UpButton(*this, 1, ButtonPlaces(layout).Up),
+      DownButton(*this, -1, ButtonPlaces(layout).Down),
       editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))) {
   SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch));
   SetText(std::to_string(value));
-  PlaceButtons();
+  // The text stops short of the buttons.
+  SendMessageW(Handle, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, ButtonPlaces(layout).Up.Width));
 }
 
 TSpinEdit::~TSpinEdit() { DestroyWindow(Handle); }
-
-void TSpinEdit::PlaceButtons() {
-  const Bounds inside = ClientBounds(Handle);
-  const FieldButtonPlaces places = PlaceFieldButtons(inside, FormsDpi());
-  for (const auto& [button, place] :
-       {std::pair{UpButton.Handle, places.Up}, std::pair{DownButton.Handle, places.Down}})
-    MoveWindow(button, place.Left, place.Top, place.Width, place.Height, TRUE);
-  SendMessageW(Handle, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, places.Up.Width));
-}
 
 void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
   UpButton.Hold.UseTimer(timer);

@@ -31,7 +31,7 @@ class WindowTimer final : public RepeatTimer {
 // One of the field's two buttons, drawn pushed while it is held with the pointer on it.
 class TSpinButton final : public Window {
  public:
-  TSpinButton(TSpinEdit& field, int32_t delta);
+  TSpinButton(TSpinEdit& field, int32_t delta, const Bounds& place);
 
   StepButton Hold;
 
@@ -69,7 +69,6 @@ class TSpinEdit final : public FieldText {
   // A typed UTF-16 unit; false when it is refused. A character beyond the basic plane comes as
   // two units and is judged, and refused, once.
   bool TakesTyped(wchar_t unit);
-  void PlaceButtons();
 
   WNDPROC editProc_;
   wchar_t highSurrogate_ = 0;

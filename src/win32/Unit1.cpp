@@ -134,10 +134,7 @@ void TForm1::N2Click() {
 
 void TForm1::N4Click() { PostQuitMessage(0); }
 
-void TForm1::N6Click() {
-  TAboutBox::RemakeIfDestroyed(AboutBox);
-  AboutBox->ShowModal();
-}
+void TForm1::N6Click() { AboutBox->ShowModal(); }
 
 void TForm1::N7Click() { ShowSettings(*Form3, *this); }
 

@@ -1,7 +1,5 @@
 #include "win32/Unit2.h"
 
-#include <memory>
-
 #include "win32/Forms.h"
 #include "win32/Looks.h"
 #include "win32/Utf16.h"
@@ -17,12 +15,14 @@ namespace L = AboutBoxLayout;
 constexpr DWORD AboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD AboutExStyle = WS_EX_DLGMODALFRAME;
 
-// The outer size that gives the designed client size, at the screen's position 0, 0.
-Bounds OuterPlace() {
+// The outer size that gives the designed client size, centred on the primary screen and on its
+// available area: where the window opens the first time.
+Bounds CentredPlace() {
   const Bounds client = PlaceOf({0, 0, L::ClientWidth, L::ClientHeight});
   RECT r{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&r, AboutStyle, FALSE, AboutExStyle);
-  return {0, 0, r.right - r.left, r.bottom - r.top};
+  const Bounds screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  return PlaceInside(CentreIn(r.right - r.left, r.bottom - r.top, screen), WorkArea());
 }
 
 // A fixed dialog frame's system menu: Move and Close only.
@@ -70,9 +70,8 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-TAboutBox::TAboutBox(HWND owner)
-    : Window({L"TAboutBox", AboutStyle, AboutExStyle}, ToUtf16(L::Caption).c_str(), OuterPlace(),
-             owner),
+TAboutWindow::TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box)
+    : Window({L"TAboutBox", AboutStyle, AboutExStyle}, ToUtf16(L::Caption).c_str(), place, owner),
       Panel1(Handle, L::Panel1),
       ProgramIcon(Panel1.Handle, L::ProgramIcon),
       ProductName(MakeLabel(Panel1.Handle, L::ProductName)),
@@ -80,28 +79,26 @@ TAboutBox::TAboutBox(HWND owner)
       Author(MakeLabel(Panel1.Handle, L::Author)),
       Town(MakeLabel(Panel1.Handle, L::Town)),
       OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)),
-      owner_(owner) {
+      box_(box) {
   KeepMoveAndClose(Handle);
 }
 
-void TAboutBox::CentreOnScreen() {
-  const Bounds outer = OuterBounds(Handle);
-  const Bounds centred =
-      CentreIn(outer.Width, outer.Height,
-               {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-  SetWindowPos(Handle, nullptr, centred.Left, centred.Top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+TAboutBox::TAboutBox(HWND owner) : owner_(owner) {}
+
+TAboutWindow& TAboutBox::Window() {
+  if (window_ && window_->Handle != nullptr) return *window_;
+  Bounds place = CentredPlace();
+  if (window_) place = {lastCorner_.x, lastCorner_.y, place.Width, place.Height};
+  window_ = std::make_unique<TAboutWindow>(owner_, place, *this);
+  return *window_;
 }
 
 int TAboutBox::ShowModal() {
-  // Centred the first time; afterwards it opens where it was left.
-  if (!placed_) CentreOnScreen();
-  placed_ = true;
+  const TAboutWindow& window = Window();
   modalResult_ = 0;
-  HWND owner = GetWindow(Handle, GW_OWNER);
-  EnableWindow(owner, FALSE);
-  ShowWindow(Handle, SW_SHOW);
-  SetFocus(OKButton);
+  EnableWindow(owner_, FALSE);
+  ShowWindow(window.Handle, SW_SHOW);
+  SetFocus(window.OKButton);
   MSG msg;
   while (modalResult_ == 0) {
     if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
@@ -111,44 +108,32 @@ int TAboutBox::ShowModal() {
     ProcessMessage(msg);
   }
   // The owner is enabled first, so that it becomes the active window again.
-  EnableWindow(owner, TRUE);
-  if (Handle != nullptr)
-    ShowWindow(Handle, SW_HIDE);
+  EnableWindow(owner_, TRUE);
+  if (window.Handle != nullptr)
+    ShowWindow(window.Handle, SW_HIDE);
   else
-    SetActiveWindow(owner);
+    SetActiveWindow(owner_);
   return modalResult_;
 }
 
-void TAboutBox::RemakeIfDestroyed(TAboutBox*& box) {
-  if (box->Handle != nullptr) return;
-  const std::unique_ptr<TAboutBox> destroyed(box);
-  box = new TAboutBox(destroyed->owner_);
-  // Where the destroyed window was left; on the screen, as any showing puts it.
-  if (destroyed->placed_) {
-    box->placed_ = true;
-    SetWindowPos(box->Handle, nullptr, destroyed->lastCorner_.x, destroyed->lastCorner_.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-}
-
-LRESULT TAboutBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TAboutWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       // Esc comes as IDCANCEL and is ignored.
-      if (LOWORD(wParam) == IDOK) modalResult_ = IDOK;
+      if (LOWORD(wParam) == IDOK) box_.modalResult_ = IDOK;
       return 0;
     case DM_GETDEFID:
       return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CLOSE:
-      modalResult_ = IDCANCEL;
+      box_.modalResult_ = IDCANCEL;
       return 0;
     case WM_DESTROY: {
       // Destroyed by something other than its close, it is closed all the same: its modal loop
       // ends, rather than wait for a window that is gone with the game window disabled.
-      modalResult_ = IDCANCEL;
+      box_.modalResult_ = IDCANCEL;
       RECT r{};
       GetWindowRect(Handle, &r);
-      lastCorner_ = {r.left, r.top};
+      box_.lastCorner_ = {r.left, r.top};
       return 0;
     }
     default:

@@ -1,6 +1,8 @@
 // The About window, shown modally from the game window.
 #pragma once
 
+#include <memory>
+
 #include "win32/Window.h"
 
 namespace zorvik {
@@ -23,19 +25,13 @@ class TImage final : public Window {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class TAboutBox final : public Window {
- public:
-  // Owned by the game window, which it disables while it is shown.
-  explicit TAboutBox(HWND owner);
+// The About window's system objects: the window and its controls.
+class TAboutBox;
 
-  // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
-  // Enter, or Space on it), IDCANCEL by the frame's close button or by its being destroyed. Esc
-  // does nothing. 0 when the program is asked to end meanwhile.
-  int ShowModal();
-  // Makes the window anew, where it was left, should it have been destroyed.
-  static void RemakeIfDestroyed(TAboutBox*& box);
-  // What closed the window when it was last shown.
-  int ModalResult() const { return modalResult_; }
+class TAboutWindow final : public Window {
+ public:
+  // At `place`, owned by `owner`; what closes it goes to `box`.
+  TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box);
 
   TPanel Panel1;
   TImage ProgramIcon;
@@ -49,12 +45,34 @@ class TAboutBox final : public Window {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void CentreOnScreen();
+  TAboutBox& box_;
+};
+
+class TAboutBox final {
+ public:
+  // Owned by the game window, which it disables while it is shown.
+  explicit TAboutBox(HWND owner);
+
+  // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
+  // Enter, or Space on it), IDCANCEL by the frame's close button or by its being destroyed. Esc
+  // does nothing. 0 when the program is asked to end meanwhile.
+  int ShowModal();
+  // What closed the window when it was last shown.
+  int ModalResult() const { return modalResult_; }
+  // The window, made and centred on the screen when it is first asked for: until the player
+  // opens it, nothing of it is on screen, and the program starts without waiting for it. Should
+  // it have been destroyed, it is made anew where it was left.
+  TAboutWindow& Window();
+  // The window's handle; none until it is made, or once it is destroyed.
+  HWND Handle() const { return window_ ? window_->Handle : nullptr; }
+
+ private:
+  friend class TAboutWindow;  // which tells it what closed it, and where
 
   HWND owner_;
   int modalResult_ = 0;
-  bool placed_ = false;
-  POINT lastCorner_{};  // its outer corner when it was destroyed
+  POINT lastCorner_{};                    // the window's outer corner when it was destroyed
+  std::unique_ptr<TAboutWindow> window_;  // last: it tells the members above as it goes
 };
 
 extern TAboutBox* AboutBox;

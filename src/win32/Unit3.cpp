@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 #include "forms/Unit3.h"
 #include "win32/Looks.h"
@@ -42,25 +41,12 @@ TForm3::TForm3()
       SpinEdit2(Handle, L::SpinEdit2, L::InitialValue),
       BitBtn1(MakeOkButton(Handle)),
       SpinEdit3(Handle, L::SpinEdit3, L::InitialValue),
-      lastFocus_(SpinEdit1.Handle) {
-  FollowTabOrder();
-}
+      lastFocus_(SpinEdit1.Handle) {}
 
-void TForm3::FollowTabOrder() {
-  // Tab takes the focus through the controls in their order among the window's children.
-  const std::array<std::pair<std::string_view, HWND>, 4> controls{
-      {{L::SpinEdit1.Control.Name, SpinEdit1.Handle},
-       {L::SpinEdit2.Control.Name, SpinEdit2.Handle},
-       {L::BitBtn1.Name, BitBtn1},
-       {L::SpinEdit3.Control.Name, SpinEdit3.Handle}}};
-  HWND previous = HWND_TOP;
-  for (const std::string_view name : L::TabOrder)
-    for (const auto& [controlName, control] : controls)
-      if (controlName == name) {
-        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control;
-      }
-}
+// Tab takes the focus through the controls in their order among the window's children, the order
+// they are made in, which is the members' order.
+static_assert(L::TabOrder == std::array{L::SpinEdit1.Control.Name, L::SpinEdit2.Control.Name,
+                                        L::BitBtn1.Name, L::SpinEdit3.Control.Name});
 
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 

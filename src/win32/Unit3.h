@@ -22,13 +22,12 @@ class TForm3 final : public Window, public Form {
   TSpinEdit SpinEdit1;  // cells across
   TSpinEdit SpinEdit2;  // cells down
   HWND BitBtn1;         // its command is IDOK, the window's default
-  TSpinEdit SpinEdit3;  // mines
+  TSpinEdit SpinEdit3;  // mines; the fields and the button are made in the tab order
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void FollowTabOrder();
   void DrawBitBtn1(const DRAWITEMSTRUCT& item);
 
   HWND lastFocus_;  // the control that had the focus when the window was last active

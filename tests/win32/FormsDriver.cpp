@@ -36,7 +36,7 @@ HWND HandleOf(Control control) {
     case Control::BitBtn1:
       return Form3->BitBtn1;
     case Control::OKButton:
-      return AboutBox->OKButton;
+      return AboutBox->Window().OKButton;
     default:
       return FieldOf(control).Handle;
   }
@@ -49,7 +49,7 @@ HWND HandleOf(Window window) {
     case Window::Form1:
       return Form1->Handle;
     default:
-      return AboutBox->Handle;
+      return AboutBox->Handle();
   }
 }
 
@@ -108,7 +108,7 @@ void CALLBACK RunWhileAboutOpen(HWND, UINT, UINT_PTR id, DWORD) {
 // A modal loop left open closes after a few seconds, so that a failing row cannot hang the test.
 void CALLBACK CloseAboutLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
-  PostMessageW(AboutBox->Handle, WM_CLOSE, 0, 0);
+  PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0);
 }
 
 class Win32FormsDriver final : public FormsDriver {

@@ -22,12 +22,12 @@ namespace {
 
 void CALLBACK DestroyAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
-  DestroyWindow(AboutBox->Handle);
+  DestroyWindow(AboutBox->Handle());
 }
 
 void CALLBACK CloseAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
-  PostMessageW(AboutBox->Handle, WM_CLOSE, 0, 0);
+  PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0);
 }
 
 // A modal loop left open ends after a few seconds, so that a failing test cannot hang.
@@ -116,7 +116,7 @@ TEST_F(FormsTest, TheFocusLeavingTheWindowKeepsTheText) {
 // held to the largest a framed window may be on them.
 TEST_F(FormsTest, AWindowAskedForAHugeSizeStaysWithinTheScreens) {
   ConfirmSettings();
-  for (HWND window : {Form3->Handle, Form1->Handle, AboutBox->Handle}) {
+  for (HWND window : {Form3->Handle, Form1->Handle, AboutBox->Window().Handle}) {
     SetWindowPos(window, nullptr, 0, 0, 32767, 32767, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const Bounds outer = OuterBounds(window);
     EXPECT_LE(outer.Width, GetSystemMetrics(SM_CXMAXTRACK));
@@ -131,12 +131,12 @@ TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
   ConfirmSettings();
   RunAbout(DestroyAboutBox);
   EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
-  EXPECT_EQ(AboutBox->Handle, nullptr);
+  EXPECT_EQ(AboutBox->Handle(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
   RunAbout(CloseAboutBox);
-  ASSERT_NE(AboutBox->Handle, nullptr);
+  ASSERT_NE(AboutBox->Handle(), nullptr);
   EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
-  const Bounds outer = OuterBounds(AboutBox->Handle);
+  const Bounds outer = OuterBounds(AboutBox->Handle());
   EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
                             {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));

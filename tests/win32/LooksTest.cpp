@@ -28,8 +28,7 @@ void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
   const std::wstring text = ToUtf16(layout.Text);
   Bounds expected = PlaceOf(layout.Place);
   if (label)
-    expected =
-        FitLabel(layout, expected, TextWidth(control), WrappedHeight(control, expected.Width));
+    expected = FitLabel(layout, expected, TextWidth(layout), WrappedHeight(layout, expected.Width));
   EXPECT_EQ(PlaceInParent(control), expected);
   if (!layout.Text.empty()) {
     EXPECT_EQ(TextOf(control), text);
@@ -128,34 +127,36 @@ TEST_F(FormsTest, GameWindowOpensOnTheScreen) {
 
 TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   namespace L = AboutBoxLayout;
-  EXPECT_EQ(TextOf(AboutBox->Handle), L"О программе");
-  EXPECT_EQ(ClientBounds(AboutBox->Handle),
+  EXPECT_EQ(AboutBox->Handle(), nullptr);  // made when first shown
+  const TAboutWindow& about = AboutBox->Window();
+  EXPECT_EQ(TextOf(about.Handle), L"О программе");
+  EXPECT_EQ(ClientBounds(about.Handle),
             (Bounds{0, 0, Scaled(L::ClientWidth), Scaled(L::ClientHeight)}));
-  const LONG style = GetWindowLongW(AboutBox->Handle, GWL_STYLE);
+  const LONG style = GetWindowLongW(about.Handle, GWL_STYLE);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-  EXPECT_EQ(GetWindow(AboutBox->Handle, GW_OWNER), Form1->Handle);
-  HMENU system = GetSystemMenu(AboutBox->Handle, FALSE);
+  EXPECT_EQ(GetWindow(about.Handle, GW_OWNER), Form1->Handle);
+  HMENU system = GetSystemMenu(about.Handle, FALSE);
   for (const UINT gone : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
     EXPECT_EQ(GetMenuState(system, gone, MF_BYCOMMAND), static_cast<UINT>(-1)) << gone;
   for (const UINT kept : {SC_MOVE, SC_CLOSE})
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
-  EXPECT_EQ(PlaceInParent(AboutBox->Panel1.Handle), PlaceOf(L::Panel1.Place));
-  EXPECT_EQ(PlaceInParent(AboutBox->ProgramIcon.Handle), PlaceOf(L::ProgramIcon.Place));
-  ExpectLaidOut(AboutBox->ProductName, L::ProductName, true);
-  ExpectLaidOut(AboutBox->Version, L::Version, true);
-  ExpectLaidOut(AboutBox->Author, L::Author, true);
-  ExpectLaidOut(AboutBox->Town, L::Town, true);
-  ExpectLaidOut(AboutBox->OKButton, L::OKButton, false);
-  EXPECT_TRUE(GetWindowLongW(AboutBox->OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
+  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), PlaceOf(L::Panel1.Place));
+  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), PlaceOf(L::ProgramIcon.Place));
+  ExpectLaidOut(about.ProductName, L::ProductName, true);
+  ExpectLaidOut(about.Version, L::Version, true);
+  ExpectLaidOut(about.Author, L::Author, true);
+  ExpectLaidOut(about.Town, L::Town, true);
+  ExpectLaidOut(about.OKButton, L::OKButton, false);
+  EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 
-  ShowWindow(AboutBox->Handle, SW_SHOWNA);
-  UpdateWindow(AboutBox->Handle);
-  const Bounds client = ClientBounds(AboutBox->Handle);
-  const reference::Image picture = ClientPicture(AboutBox->Handle, client.Width, client.Height);
-  SaveLooks(AboutBox->Handle, "about");
-  ShowWindow(AboutBox->Handle, SW_HIDE);
+  ShowWindow(about.Handle, SW_SHOWNA);
+  UpdateWindow(about.Handle);
+  const Bounds client = ClientBounds(about.Handle);
+  const reference::Image picture = ClientPicture(about.Handle, client.Width, client.Height);
+  SaveLooks(about.Handle, "about");
+  ShowWindow(about.Handle, SW_HIDE);
   // The bevel: lowered outside, raised inside.
-  const Bounds panel = PlaceInParent(AboutBox->Panel1.Handle);
+  const Bounds panel = PlaceInParent(about.Panel1.Handle);
   const auto at = [&](int32_t x, int32_t y) {
     return picture.Pixels[static_cast<size_t>(y * picture.Width + x)];
   };
@@ -166,7 +167,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   EXPECT_EQ(at(panel.Left + panel.Width - 2, panel.Top + panel.Height - 2),
             SystemPixel(COLOR_BTNSHADOW));
   // The program's picture, stretched over the image's box: its red flag shows.
-  Bounds icon = PlaceInParent(AboutBox->ProgramIcon.Handle);
+  Bounds icon = PlaceInParent(about.ProgramIcon.Handle);
   icon.Left += panel.Left;
   icon.Top += panel.Top;
   EXPECT_TRUE(HasPixel(picture, icon, 0xffff0000));
