@@ -331,7 +331,7 @@ class BoardAccessible final : public IAccessible {
   const BoardCursor* cursor_;
 };
 
-BoardReaders::BoardReaders(HWND window, const Game& game, const BoardCursor& cursor)
+BoardReaders::BoardReaders(const HWND& window, const Game& game, const BoardCursor& cursor)
     : window_(window), game_(game), cursor_(cursor) {}
 
 BoardReaders::~BoardReaders() {

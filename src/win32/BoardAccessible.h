@@ -17,7 +17,8 @@ class BoardAccessible;
 // The game window's side of it: its answer to WM_GETOBJECT, and what it tells the readers.
 class BoardReaders {
  public:
-  BoardReaders(HWND window, const Game& game, const BoardCursor& cursor);
+  // `window` is the window's handle as it stands when a reader asks, made after this.
+  BoardReaders(const HWND& window, const Game& game, const BoardCursor& cursor);
   // The window's state goes with it: a reader that still holds the board is told it is gone.
   ~BoardReaders();
   BoardReaders(const BoardReaders&) = delete;
@@ -33,7 +34,7 @@ class BoardReaders {
   void TellFocus();
 
  private:
-  HWND window_;
+  const HWND& window_;
   const Game& game_;
   const BoardCursor& cursor_;
   BoardAccessible* board_ = nullptr;  // one reference of ours

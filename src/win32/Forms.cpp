@@ -8,7 +8,7 @@
 namespace zorvik {
 
 void CreateForms() {
-  CreateFormsInOrder(Form3, Form1, AboutBox, [] { return new TAboutBox(Form1->Handle); });
+  CreateFormsInOrder(Form3, Form1, AboutBox, [] { return new TAboutBox(*Form1); });
 }
 
 void DestroyForms() { DestroyFormsInOrder(Form3, Form1, AboutBox); }

@@ -4,6 +4,7 @@
 
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
+#include "paint/NullCanvas.h"
 #include "win32/Looks.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -83,21 +84,29 @@ Modifiers HeldModifiers() {
   return {held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
 }
 
-TForm1::TForm1()
-    : Window({L"TForm1", WS_OVERLAPPEDWINDOW}, ToUtf16(L::Caption).c_str(), InitialPlace(), nullptr,
-             MakeMainMenu()),
-      MainMenu1(GetMenu(Handle)),
-      N1(GetSubMenu(MainMenu1, 0)),
-      N5(GetSubMenu(MainMenu1, 1)) {
-  canvas_.SetPixelsPerInch(FormsDpi());
+TForm1::TForm1() { canvas_.SetPixelsPerInch(FormsDpi()); }
+
+void TForm1::MakeWindow() {
+  if (Handle != nullptr) return;
+  Create({L"TForm1", WS_OVERLAPPEDWINDOW}, ToUtf16(L::Caption).c_str(), InitialPlace(), nullptr,
+         MakeMainMenu());
+  MainMenu1 = GetMenu(Handle);
+  N1 = GetSubMenu(MainMenu1, 0);
+  N5 = GetSubMenu(MainMenu1, 1);
+  SetClientSize(Handle, board_.X2, board_.Y2);
 }
 
 template <typename Paint>
 void TForm1::PaintNow(Paint paint) {
+  if (Handle == nullptr) {
+    NullCanvas nowhere;
+    paint(nowhere);
+    return;
+  }
   const CellPos before = cursor_.Cell;
   HDC dc = GetDC(Handle);
   canvas_.Use(dc);
-  paint();
+  paint(canvas_);
   canvas_.Use(nullptr);
   ReleaseDC(Handle, dc);
   readers_.Tell(before);
@@ -105,16 +114,16 @@ void TForm1::PaintNow(Paint paint) {
 
 void TForm1::FormCreate() {
   const CellPos before = cursor_.Cell;
-  const Rect board = SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1.Value(),
-                                     Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
-  SetClientSize(Handle, board.X2, board.Y2);
+  board_ = SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1.Value(),
+                           Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
+  if (Handle != nullptr) SetClientSize(Handle, board_.X2, board_.Y2);
   readers_.Tell(before);
 }
 
 void TForm1::FormPaint() { PaintBoard(canvas_, game_, cursor_); }
 
 void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
-  PaintNow([&] { PressBoardAndPaint(canvas_, game_, cursor_, Button, X, Y); });
+  PaintNow([&](Canvas& canvas) { PressBoardAndPaint(canvas, game_, cursor_, Button, X, Y); });
 }
 
 bool TForm1::FormKeyDown(WPARAM Key) {
@@ -124,12 +133,12 @@ bool TForm1::FormKeyDown(WPARAM Key) {
   // as Windows shows them once the keyboard is used.
   if (!cursor_.CueShown)
     SendMessageW(Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-  PaintNow([&] { PressKeyAndPaint(canvas_, game_, cursor_, *key); });
+  PaintNow([&](Canvas& canvas) { PressKeyAndPaint(canvas, game_, cursor_, *key); });
   return true;
 }
 
 void TForm1::N2Click() {
-  PaintNow([this] { NewGameAndPaint(canvas_, game_, random_, cursor_); });
+  PaintNow([this](Canvas& canvas) { NewGameAndPaint(canvas, game_, random_, cursor_); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }
@@ -138,9 +147,14 @@ void TForm1::N6Click() { AboutBox->ShowModal(); }
 
 void TForm1::N7Click() { ShowSettings(*Form3, *this); }
 
-void TForm1::ShowForm() { ShowWindow(Handle, SW_SHOW); }
+void TForm1::ShowForm() {
+  MakeWindow();
+  ShowWindow(Handle, SW_SHOW);
+}
 
-void TForm1::HideForm() { ShowWindow(Handle, SW_HIDE); }
+void TForm1::HideForm() {
+  if (Handle != nullptr) ShowWindow(Handle, SW_HIDE);
+}
 
 LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

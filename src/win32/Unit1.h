@@ -19,7 +19,13 @@ Modifiers HeldModifiers();
 
 class TForm1 final : public Window, public GameForm {
  public:
+  // The model and the canvas; the window itself is made when it is first needed (MakeWindow).
   TForm1();
+
+  // Makes the window, hidden, with its menu, at its designed corner and sized to the board, unless
+  // it is made already. Until the player first confirms the settings, nothing of it is on screen:
+  // the program starts on the settings window without waiting for it.
+  void MakeWindow();
 
   // Sets up the board from the settings window's fields, lays out a game and sizes the client
   // area to the board.
@@ -38,10 +44,10 @@ class TForm1 final : public Window, public GameForm {
   void ShowForm() override;
   void HideForm() override;
 
-  // The menu items' commands are their designer's numbers (N2 is 2).
-  HMENU MainMenu1;  // destroyed with the window
-  HMENU N1;
-  HMENU N5;
+  // The menu items' commands are their designer's numbers (N2 is 2). Made with the window.
+  HMENU MainMenu1 = nullptr;  // destroyed with the window
+  HMENU N1 = nullptr;
+  HMENU N5 = nullptr;
 
   Game& game() { return game_; }
   const BoardCursor& cursor() const { return cursor_; }
@@ -51,11 +57,12 @@ class TForm1 final : public Window, public GameForm {
 
  private:
   // Draws with the window's canvas at once on the client area, outside any WM_PAINT, and tells
-  // the screen readers what the move changed.
+  // the screen readers what the move changed; before the window is made, the model alone changes.
   template <typename Paint>
   void PaintNow(Paint paint);
 
   Game game_;
+  Rect board_{};  // the client area's size, the board's
   ClockRandom random_;
   BoardCursor cursor_;
   // The window's canvas: what its drawing sets stays set from one device context to the next.

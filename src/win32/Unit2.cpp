@@ -83,20 +83,20 @@ TAboutWindow::TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box)
   KeepMoveAndClose(Handle);
 }
 
-TAboutBox::TAboutBox(HWND owner) : owner_(owner) {}
+TAboutBox::TAboutBox(zorvik::Window& owner) : owner_(owner) {}
 
 TAboutWindow& TAboutBox::Window() {
   if (window_ && window_->Handle != nullptr) return *window_;
   Bounds place = CentredPlace();
   if (window_) place = {lastCorner_.x, lastCorner_.y, place.Width, place.Height};
-  window_ = std::make_unique<TAboutWindow>(owner_, place, *this);
+  window_ = std::make_unique<TAboutWindow>(owner_.Handle, place, *this);
   return *window_;
 }
 
 int TAboutBox::ShowModal() {
   const TAboutWindow& window = Window();
   modalResult_ = 0;
-  EnableWindow(owner_, FALSE);
+  EnableWindow(owner_.Handle, FALSE);
   ShowWindow(window.Handle, SW_SHOW);
   SetFocus(window.OKButton);
   MSG msg;
@@ -108,11 +108,11 @@ int TAboutBox::ShowModal() {
     ProcessMessage(msg);
   }
   // The owner is enabled first, so that it becomes the active window again.
-  EnableWindow(owner_, TRUE);
+  EnableWindow(owner_.Handle, TRUE);
   if (window.Handle != nullptr)
     ShowWindow(window.Handle, SW_HIDE);
   else
-    SetActiveWindow(owner_);
+    SetActiveWindow(owner_.Handle);
   return modalResult_;
 }
 

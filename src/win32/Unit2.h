@@ -51,7 +51,7 @@ class TAboutWindow final : public Window {
 class TAboutBox final {
  public:
   // Owned by the game window, which it disables while it is shown.
-  explicit TAboutBox(HWND owner);
+  explicit TAboutBox(zorvik::Window& owner);
 
   // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
   // Enter, or Space on it), IDCANCEL by the frame's close button or by its being destroyed. Esc
@@ -69,7 +69,7 @@ class TAboutBox final {
  private:
   friend class TAboutWindow;  // which tells it what closed it, and where
 
-  HWND owner_;
+  zorvik::Window& owner_;  // made before this window is
   int modalResult_ = 0;
   POINT lastCorner_{};                    // the window's outer corner when it was destroyed
   std::unique_ptr<TAboutWindow> window_;  // last: it tells the members above as it goes

@@ -38,6 +38,11 @@ void HoldToScreens(WINDOWPOS& pos) {
 
 Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
                HMENU menu) {
+  Create(kind, caption, place, parent, menu);
+}
+
+void Window::Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
+                    HMENU menu) {
   RegisterOnce(kind.ClassName, Dispatch);
   CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
                   place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr), this);

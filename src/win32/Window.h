@@ -28,6 +28,10 @@ class Window {
   // sent while it is created get the default handling.
   Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
          HMENU menu = nullptr);
+  // A window whose system object is made later, by Create.
+  Window() = default;
+  void Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
+              HMENU menu = nullptr);
 
   // The window's messages; what it leaves goes to DefWindowProcW. A top-level window is kept
   // within the screens' size, and on the screen's available area each time it is shown.

@@ -212,7 +212,11 @@ class Win32FormsDriver final : public FormsDriver {
   }
 
   Game& GameModel() override { return Form1->game(); }
-  Bounds ClientBounds() override { return zorvik::ClientBounds(Form1->Handle); }
+  // The window made, if it is not yet, as it will be shown.
+  Bounds ClientBounds() override {
+    Form1->MakeWindow();
+    return zorvik::ClientBounds(Form1->Handle);
+  }
   void ResizeClient(int32_t width, int32_t height) override {
     SetClientSize(Form1->Handle, width, height);
     UpdateWindow(Form1->Handle);

@@ -55,6 +55,8 @@ std::wstring MenuText(HMENU menu, UINT position) {
 }  // namespace
 
 TEST_F(FormsTest, MenuHoldsTheLayoutsItemsWithTheirNumbersAndNoShortcuts) {
+  EXPECT_EQ(Form1->Handle, nullptr);  // made when first shown
+  Form1->MakeWindow();
   HMENU bar = GetMenu(Form1->Handle);
   ASSERT_EQ(bar, Form1->MainMenu1);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
