@@ -11,9 +11,6 @@ namespace zorvik {
 
 namespace {
 
-// A label's colour in its window's user data: the colour with this bit set, or 0 for none.
-constexpr LONG_PTR HasColour = 0x01000000;
-
 HICON LoadArt(const wchar_t* name) {
   // At the resource's own size (0 by 0), without LR_SHARED, which is for the system's sizes only.
   return static_cast<HICON>(
@@ -82,25 +79,33 @@ void KeepOnScreen(HWND window) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND MakeLabel(HWND parent, const ControlLayout& layout) {
-  // Made at its fitted size, measured before: a label resized once made would be laid out twice.
+TLabel::TLabel(const ControlLayout& layout) : layout_(layout), text_(ToUtf16(layout.Text)) {
+  // Measured once, as it is made: the classic labels size themselves to their text.
   const Bounds box = PlaceOf(layout.Place);
   const int32_t width = layout.WordWrap ? 0 : TextWidth(layout);
   const int32_t height = layout.WordWrap ? WrappedHeight(layout, box.Width) : 0;
-  const DWORD wrap = layout.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-  HWND label = MakeControl(parent, L"STATIC", wrap | SS_NOPREFIX, layout,
-                           FitLabel(layout, box, width, height));
-  if (const std::optional<Color> c = layout.Colour)
-    SetWindowLongPtrW(label, GWLP_USERDATA, HasColour | RGB(c->R, c->G, c->B));
-  return label;
+  place_ = FitLabel(layout, box, width, height);
 }
 
-LRESULT LabelColours(HDC dc, HWND label) {
-  const LONG_PTR colour = GetWindowLongPtrW(label, GWLP_USERDATA);
-  SetTextColor(dc, (colour & HasColour) != 0 ? static_cast<COLORREF>(colour & 0xffffff)
-                                             : GetSysColor(COLOR_WINDOWTEXT));
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+void TLabel::Paint(HDC dc) const {
+  const Color c = layout_.Colour.value_or(Color{});
+  const HGDIOBJ oldFont = SelectObject(dc, FontOf(layout_.Font));
+  const COLORREF oldColour =
+      SetTextColor(dc, layout_.Colour ? RGB(c.R, c.G, c.B) : GetSysColor(COLOR_WINDOWTEXT));
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  RECT r{place_.Left, place_.Top, place_.Left + place_.Width, place_.Top + place_.Height};
+  DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &r,
+            DT_NOPREFIX | (layout_.WordWrap ? DT_WORDBREAK : DT_SINGLELINE));
+  SetBkMode(dc, oldMode);
+  SetTextColor(dc, oldColour);
+  SelectObject(dc, oldFont);
+}
+
+void PaintLabels(HWND window, std::initializer_list<const TLabel*> labels) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  for (const TLabel* label : labels) label->Paint(dc);
+  EndPaint(window, &ps);
 }
 
 HICON ProgramIcon() {

@@ -4,6 +4,9 @@
 
 #include "win32/WinApi.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "forms/Layouts.h"
 
 namespace zorvik {
@@ -21,12 +24,23 @@ Bounds WorkArea();
 // Moves the window as little as it must to lie in the available area (PlaceInside).
 void KeepOnScreen(HWND window);
 
-// A label: its designed place, text, font and colour, fitted to its text (FitLabel). Its parent
-// answers WM_CTLCOLORSTATIC with LabelColours.
-HWND MakeLabel(HWND parent, const ControlLayout& layout);
-// Sets a static control's text colour (its label's, or the window-text colour) on the window's
-// background; the brush to return for WM_CTLCOLORSTATIC.
-LRESULT LabelColours(HDC dc, HWND label);
+// A label as the classic toolkit has it: no window of its own, drawn by its parent's paint
+// message, its designed text in its font and colour at its place fitted to the text (FitLabel).
+class TLabel {
+ public:
+  explicit TLabel(const ControlLayout& layout);
+  // Its place in its parent's client area.
+  const Bounds& Place() const { return place_; }
+  void Paint(HDC dc) const;
+
+ private:
+  const ControlLayout& layout_;
+  std::wstring text_;
+  Bounds place_;
+};
+// The window's paint message: its background, then the labels on it.
+void PaintLabels(HWND window, std::initializer_list<const TLabel*> labels);
+
 // A control's designed text in its font: the width of one line, and the height of its lines broken
 // at the width.
 int32_t TextWidth(const ControlLayout& layout);

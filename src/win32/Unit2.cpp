@@ -34,9 +34,11 @@ void KeepMoveAndClose(HWND window) {
 
 }  // namespace
 
-TPanel::TPanel(HWND parent, const ControlLayout& layout)
+TPanel::TPanel(HWND parent, const ControlLayout& layout,
+               std::initializer_list<const TLabel*> labels)
     : Window({L"TPanel", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN}, L"", PlaceOf(layout.Place),
-             parent) {}
+             parent),
+      labels_(labels) {}
 
 LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -46,11 +48,10 @@ LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       RECT r{};
       GetClientRect(Handle, &r);
       DrawEdge(dc, &r, BDR_SUNKENOUTER | BDR_RAISEDINNER, BF_RECT);
+      for (const TLabel* label : labels_) label->Paint(dc);
       EndPaint(Handle, &ps);
       return 0;
     }
-    case WM_CTLCOLORSTATIC:
-      return LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     default:
       return Window::WndProc(message, wParam, lParam);
   }
@@ -72,12 +73,12 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 TAboutWindow::TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box)
     : Window({L"TAboutBox", AboutStyle, AboutExStyle}, ToUtf16(L::Caption).c_str(), place, owner),
-      Panel1(Handle, L::Panel1),
+      ProductName(L::ProductName),
+      Version(L::Version),
+      Author(L::Author),
+      Town(L::Town),
+      Panel1(Handle, L::Panel1, {&ProductName, &Version, &Author, &Town}),
       ProgramIcon(Panel1.Handle, L::ProgramIcon),
-      ProductName(MakeLabel(Panel1.Handle, L::ProductName)),
-      Version(MakeLabel(Panel1.Handle, L::Version)),
-      Author(MakeLabel(Panel1.Handle, L::Author)),
-      Town(MakeLabel(Panel1.Handle, L::Town)),
       OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)),
       box_(box) {
   KeepMoveAndClose(Handle);

@@ -1,8 +1,11 @@
 // The About window, shown modally from the game window.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "win32/Looks.h"
 #include "win32/Window.h"
 
 namespace zorvik {
@@ -10,10 +13,14 @@ namespace zorvik {
 // A panel with a lowered outer and a raised inner bevel, one pixel each, in the window's colour.
 class TPanel final : public Window {
  public:
-  TPanel(HWND parent, const ControlLayout& layout);
+  // With the labels that it shows.
+  TPanel(HWND parent, const ControlLayout& layout, std::initializer_list<const TLabel*> labels);
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  std::vector<const TLabel*> labels_;
 };
 
 // The program's picture, stretched to the image's size.
@@ -33,12 +40,13 @@ class TAboutWindow final : public Window {
   // At `place`, owned by `owner`; what closes it goes to `box`.
   TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box);
 
+  // The labels first: the panel that shows them is made with them.
+  TLabel ProductName;
+  TLabel Version;
+  TLabel Author;
+  TLabel Town;
   TPanel Panel1;
   TImage ProgramIcon;
-  HWND ProductName;
-  HWND Version;
-  HWND Author;
-  HWND Town;
   HWND OKButton;  // its command is IDOK, the window's default
 
  protected:

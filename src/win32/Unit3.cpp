@@ -33,10 +33,10 @@ Bounds InitialPlace() { return PlaceInside(PlaceOf(L::Place), WorkArea()); }
 TForm3::TForm3()
     : Window({L"TForm3", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN}, ToUtf16(L::Caption).c_str(),
              InitialPlace(), nullptr),
-      Label1(MakeLabel(Handle, L::Label1)),
-      Label2(MakeLabel(Handle, L::Label2)),
-      Label3(MakeLabel(Handle, L::Label3)),
-      Label4(MakeLabel(Handle, L::Label4)),
+      Label1(L::Label1),
+      Label2(L::Label2),
+      Label3(L::Label3),
+      Label4(L::Label4),
       SpinEdit1(Handle, L::SpinEdit1, L::InitialValue),
       SpinEdit2(Handle, L::SpinEdit2, L::InitialValue),
       BitBtn1(MakeOkButton(Handle)),
@@ -101,8 +101,9 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(lastFocus_);
       return 0;
-    case WM_CTLCOLORSTATIC:
-      return LabelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PAINT:
+      PaintLabels(Handle, {&Label1, &Label2, &Label3, &Label4});
+      return 0;
     case WM_DRAWITEM:
       DrawBitBtn1(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;

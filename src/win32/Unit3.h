@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "win32/Looks.h"
 #include "win32/SpinEdit.h"
 #include "win32/Window.h"
 
@@ -15,10 +16,10 @@ class TForm3 final : public Window, public Form {
   void ShowForm() override;
   void HideForm() override;
 
-  HWND Label1;
-  HWND Label2;
-  HWND Label3;
-  HWND Label4;
+  TLabel Label1;
+  TLabel Label2;
+  TLabel Label3;
+  TLabel Label4;
   TSpinEdit SpinEdit1;  // cells across
   TSpinEdit SpinEdit2;  // cells down
   HWND BitBtn1;         // its command is IDOK, the window's default

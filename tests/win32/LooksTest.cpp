@@ -21,15 +21,11 @@ namespace {
 
 int32_t Scaled(int32_t length) { return ScaleToDpi(length, FormsDpi()); }
 
-// The control's place, text and font are the table's, at the windows' density; a label is fitted
-// to its text.
-void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
+// The control's place, text and font are the table's, at the windows' density.
+void ExpectLaidOut(HWND control, const ControlLayout& layout) {
   SCOPED_TRACE(std::string(layout.Name));
   const std::wstring text = ToUtf16(layout.Text);
-  Bounds expected = PlaceOf(layout.Place);
-  if (label)
-    expected = FitLabel(layout, expected, TextWidth(layout), WrappedHeight(layout, expected.Width));
-  EXPECT_EQ(PlaceInParent(control), expected);
+  EXPECT_EQ(PlaceInParent(control), PlaceOf(layout.Place));
   if (!layout.Text.empty()) {
     EXPECT_EQ(TextOf(control), text);
   }
@@ -47,13 +43,6 @@ void ExpectLaidOut(HWND control, const ControlLayout& layout, bool label) {
   EXPECT_EQ(GetTextCharset(dc), RUSSIAN_CHARSET);  // the font as made has the Cyrillic letters
   SelectObject(dc, old);
   ReleaseDC(control, dc);
-  if (!label) return;
-  dc = GetDC(control);
-  SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-               reinterpret_cast<LPARAM>(control));
-  const Color c = layout.Colour.value_or(Color{});
-  EXPECT_EQ(GetTextColor(dc), layout.Colour ? RGB(c.R, c.G, c.B) : GetSysColor(COLOR_WINDOWTEXT));
-  ReleaseDC(control, dc);
 }
 
 bool HasPixel(const reference::Image& image, const Bounds& area, uint32_t pixel) {
@@ -68,6 +57,23 @@ uint32_t SystemPixel(int colour) {
   return 0xff000000u | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
 }
 
+// A label is fitted to its text in its font, and shows in its colour there, on the picture of
+// its parent's client area, whose top-left corner lies at `parent` in the picture.
+void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
+                      const reference::Image& picture, const Bounds& parent = {}) {
+  SCOPED_TRACE(std::string(layout.Name));
+  const Bounds box = PlaceOf(layout.Place);
+  EXPECT_EQ(label.Place(),
+            FitLabel(layout, box, TextWidth(layout), WrappedHeight(layout, box.Width)));
+  const Color c = layout.Colour.value_or(Color{});
+  const uint32_t colour =
+      layout.Colour ? 0xff000000u | c.R << 16 | c.G << 8 | c.B : SystemPixel(COLOR_WINDOWTEXT);
+  Bounds shown = label.Place();
+  shown.Left += parent.Left;
+  shown.Top += parent.Top;
+  EXPECT_TRUE(HasPixel(picture, shown, colour));
+}
+
 }  // namespace
 
 TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
@@ -77,14 +83,10 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   EXPECT_EQ(TextOf(Form3->Handle), L"Настройка");
   const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
-  ExpectLaidOut(Form3->Label1, L::Label1, true);
-  ExpectLaidOut(Form3->Label2, L::Label2, true);
-  ExpectLaidOut(Form3->Label3, L::Label3, true);
-  ExpectLaidOut(Form3->Label4, L::Label4, true);
-  ExpectLaidOut(Form3->SpinEdit1.Handle, L::SpinEdit1.Control, false);
-  ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control, false);
-  ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control, false);
-  ExpectLaidOut(Form3->BitBtn1, L::BitBtn1, false);
+  ExpectLaidOut(Form3->SpinEdit1.Handle, L::SpinEdit1.Control);
+  ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control);
+  ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control);
+  ExpectLaidOut(Form3->BitBtn1, L::BitBtn1);
   // The field's buttons lie inside its right edge, one above the other, at the windows' density.
   const FieldButtonPlaces buttons =
       PlaceFieldButtons(ClientBounds(Form3->SpinEdit1.Handle), FormsDpi());
@@ -95,8 +97,10 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   const Bounds client = ClientBounds(Form3->Handle);
   const reference::Image picture = ClientPicture(Form3->Handle, client.Width, client.Height);
   SaveLooks(Form3->Handle, "settings");
-  EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->Label1), 0xff800080));   // purple
-  EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->Label2), 0xff008080));   // teal
+  ExpectLabelShown(Form3->Label1, L::Label1, picture);
+  ExpectLabelShown(Form3->Label2, L::Label2, picture);
+  ExpectLabelShown(Form3->Label3, L::Label3, picture);
+  ExpectLabelShown(Form3->Label4, L::Label4, picture);
   EXPECT_TRUE(HasPixel(picture, PlaceInParent(Form3->BitBtn1), 0xff00a000));  // the check mark
   EXPECT_EQ(picture.Pixels[static_cast<size_t>(client.Width * (client.Height - 1))],
             SystemPixel(COLOR_BTNFACE));
@@ -142,11 +146,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
   EXPECT_EQ(PlaceInParent(about.Panel1.Handle), PlaceOf(L::Panel1.Place));
   EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), PlaceOf(L::ProgramIcon.Place));
-  ExpectLaidOut(about.ProductName, L::ProductName, true);
-  ExpectLaidOut(about.Version, L::Version, true);
-  ExpectLaidOut(about.Author, L::Author, true);
-  ExpectLaidOut(about.Town, L::Town, true);
-  ExpectLaidOut(about.OKButton, L::OKButton, false);
+  ExpectLaidOut(about.OKButton, L::OKButton);
   EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 
   ShowWindow(about.Handle, SW_SHOWNA);
@@ -157,6 +157,10 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   ShowWindow(about.Handle, SW_HIDE);
   // The bevel: lowered outside, raised inside.
   const Bounds panel = PlaceInParent(about.Panel1.Handle);
+  ExpectLabelShown(about.ProductName, L::ProductName, picture, panel);
+  ExpectLabelShown(about.Version, L::Version, picture, panel);
+  ExpectLabelShown(about.Author, L::Author, picture, panel);
+  ExpectLabelShown(about.Town, L::Town, picture, panel);
   const auto at = [&](int32_t x, int32_t y) {
     return picture.Pixels[static_cast<size_t>(y * picture.Width + x)];
   };
