@@ -54,34 +54,64 @@ void WindowTimer::Fire() {
   if (fire) fire();
 }
 
-TSpinButton::TSpinButton(TSpinEdit& field, int32_t delta, const Bounds& place)
-    : Window({L"TSpinButton", WS_CHILD | WS_VISIBLE}, L"", place, field.Handle),
-      Hold(field.Field, delta, timer_),
+namespace {
+
+RECT RectOf(const Bounds& b) { return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height}; }
+
+// The window round both buttons, which lie one above the other.
+Bounds AroundBoth(const FieldButtonPlaces& places) {
+  return {places.Up.Left, places.Up.Top, places.Up.Width,
+          places.Down.Top + places.Down.Height - places.Up.Top};
+}
+
+}  // namespace
+
+TSpinButtons::TSpinButtons(TSpinEdit& field, const FieldButtonPlaces& places)
+    : Window({L"TSpinButton", WS_CHILD | WS_VISIBLE}, L"", AroundBoth(places), field.Handle),
+      Up(field.Field, 1, timer_),
+      Down(field.Field, -1, timer_),
       field_(field),
+      places_(places),
       timer_(Handle) {}
 
-LRESULT TSpinButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  const bool pushed = Hold.Pushed();
+Bounds TSpinButtons::PlaceOf(int32_t delta) const {
+  const Bounds& place = delta > 0 ? places_.Up : places_.Down;
+  return {place.Left - places_.Up.Left, place.Top - places_.Up.Top, place.Width, place.Height};
+}
+
+StepButton* TSpinButtons::ButtonAt(POINT at) {
+  for (StepButton* button : {&Up, &Down}) {
+    const RECT r = RectOf(PlaceOf(button->Delta()));
+    if (PtInRect(&r, at)) return button;
+  }
+  return nullptr;
+}
+
+LRESULT TSpinButtons::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const bool upPushed = Up.Pushed();
+  const bool downPushed = Down.Pushed();
+  const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_LBUTTONDOWN:
       // A press on a button puts the focus into the field, as a click in the field would.
       SetFocus(field_.Handle);
+      held_ = ButtonAt(at);
+      if (held_ == nullptr) break;
       SetCapture(Handle);
-      Hold.Press();
+      held_->Press();
       break;
     case WM_MOUSEMOVE:
-      if (Hold.Held()) {
-        RECT r{};
-        GetClientRect(Handle, &r);
-        Hold.MovePointer(PtInRect(&r, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) != 0);
+      if (held_ != nullptr && held_->Held()) {
+        const RECT r = RectOf(PlaceOf(held_->Delta()));
+        held_->MovePointer(PtInRect(&r, at) != 0);
       }
       break;
     case WM_LBUTTONUP:
-      Hold.Release();
+      if (held_ != nullptr) held_->Release();
       if (GetCapture() == Handle) ReleaseCapture();
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lParam) != Handle) Hold.Release();
+      if (reinterpret_cast<HWND>(lParam) != Handle && held_ != nullptr) held_->Release();
       break;
     case WM_TIMER:
       if (wParam != WindowTimer::Id) return Window::WndProc(message, wParam, lParam);
@@ -93,25 +123,26 @@ LRESULT TSpinButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return Window::WndProc(message, wParam, lParam);
   }
-  if (Hold.Pushed() != pushed) InvalidateRect(Handle, nullptr, FALSE);
+  if (Up.Pushed() != upPushed || Down.Pushed() != downPushed)
+    InvalidateRect(Handle, nullptr, FALSE);
   return 0;
 }
 
-void TSpinButton::Paint() {
+void TSpinButtons::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(Handle, &ps);
-  RECT r{};
-  GetClientRect(Handle, &r);
-  const UINT arrow = Hold.Delta() > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
-  DrawFrameControl(dc, &r, DFC_SCROLL, arrow | (Hold.Pushed() ? DFCS_PUSHED : 0));
+  for (const StepButton* button : {&Up, &Down}) {
+    RECT r = RectOf(PlaceOf(button->Delta()));
+    const UINT arrow = button->Delta() > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
+    DrawFrameControl(dc, &r, DFC_SCROLL, arrow | (button->Pushed() ? DFCS_PUSHED : 0));
+  }
   EndPaint(Handle, &ps);
 }
 
 TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
     : Handle(MakeControl(parent, L"EDIT", FieldStyle, layout.Control, 0, FieldExStyle)),
       Field(layout, *this),
-      UpButton(*this, 1, ButtonPlaces(layout).Up),
-      DownButton(*this, -1, ButtonPlaces(layout).Down),
+      Buttons(*this, ButtonPlaces(layout)),
       editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))) {
   SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch));
@@ -123,8 +154,8 @@ TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
 TSpinEdit::~TSpinEdit() { DestroyWindow(Handle); }
 
 void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
-  UpButton.Hold.UseTimer(timer);
-  DownButton.Hold.UseTimer(timer);
+  Buttons.Up.UseTimer(timer);
+  Buttons.Down.UseTimer(timer);
 }
 
 std::string TSpinEdit::Text() const { return ToUtf8(TextOf(Handle)); }

@@ -28,21 +28,31 @@ class WindowTimer final : public RepeatTimer {
   std::function<void()> fire_;
 };
 
-// One of the field's two buttons, drawn pushed while it is held with the pointer on it.
-class TSpinButton final : public Window {
+// The field's two buttons, the up button above the down one, in one window: each drawn pushed
+// while it is held with the pointer on it.
+class TSpinButtons final : public Window {
  public:
-  TSpinButton(TSpinEdit& field, int32_t delta, const Bounds& place);
+  // At `places`, in the field's coordinates.
+  TSpinButtons(TSpinEdit& field, const FieldButtonPlaces& places);
 
-  StepButton Hold;
+  StepButton Up;
+  StepButton Down;
+  // The button's place in this window's client area: the up button's for a delta of 1, the down
+  // button's for -1.
+  Bounds PlaceOf(int32_t delta) const;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The button at the client point; none between them.
+  StepButton* ButtonAt(POINT at);
   void Paint();
 
   TSpinEdit& field_;
-  WindowTimer timer_;
+  FieldButtonPlaces places_;  // in the field's coordinates
+  WindowTimer timer_;         // the held button's, one at a time
+  StepButton* held_ = nullptr;
 };
 
 class TSpinEdit final : public FieldText {
@@ -60,8 +70,7 @@ class TSpinEdit final : public FieldText {
 
   HWND Handle;
   NumericField Field;
-  TSpinButton UpButton;
-  TSpinButton DownButton;
+  TSpinButtons Buttons;
 
  private:
   static LRESULT CALLBACK Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -84,16 +84,16 @@ UINT VirtualKeyOf(Key key) {
   return 0;
 }
 
-HWND StepButtonOf(Control field, int32_t delta) {
-  return delta > 0 ? FieldOf(field).UpButton.Handle : FieldOf(field).DownButton.Handle;
-}
+HWND StepButtonsOf(Control field) { return FieldOf(field).Buttons.Handle; }
 
-// Puts the pointer on the button or off it, and tells the button where it is as the pointer's own
-// moves would: once the window is active, Wine reports where the display's pointer really is.
-LPARAM PointTo(HWND button, bool onTheButton) {
-  POINT at = onTheButton ? POINT{2, 2} : POINT{200, 200};
+// Puts the pointer on the button or off it, and tells the buttons' window where it is as the
+// pointer's own moves would: once the window is active, Wine reports where the display's pointer
+// really is.
+LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
+  const Bounds button = FieldOf(field).Buttons.PlaceOf(delta);
+  POINT at = onTheButton ? POINT{button.Left + 2, button.Top + 2} : POINT{200, 200};
   POINT screen = at;
-  ClientToScreen(button, &screen);
+  ClientToScreen(StepButtonsOf(field), &screen);
   SetCursorPos(screen.x, screen.y);
   return MAKELPARAM(at.x, at.y);
 }
@@ -200,15 +200,16 @@ class Win32FormsDriver final : public FormsDriver {
     zorvik::testing::Click(HandleOf(control), client.Width / 2, client.Height / 2);
   }
   void PressStepButton(Control field, int32_t delta) override {
-    HWND button = StepButtonOf(field, delta);
-    SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, PointTo(button, true));
+    SendMessageW(StepButtonsOf(field), WM_LBUTTONDOWN, MK_LBUTTON, PointTo(field, delta, true));
   }
   void MovePointer(Control field, int32_t delta, bool onTheButton) override {
-    HWND button = StepButtonOf(field, delta);
-    SendMessageW(button, WM_MOUSEMOVE, MK_LBUTTON, PointTo(button, onTheButton));
+    SendMessageW(StepButtonsOf(field), WM_MOUSEMOVE, MK_LBUTTON,
+                 PointTo(field, delta, onTheButton));
   }
   void ReleaseStepButton(Control field, int32_t delta) override {
-    SendMessageW(StepButtonOf(field, delta), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    const Bounds button = FieldOf(field).Buttons.PlaceOf(delta);
+    SendMessageW(StepButtonsOf(field), WM_LBUTTONUP, 0,
+                 MAKELPARAM(button.Left + 2, button.Top + 2));
   }
 
   Game& GameModel() override { return Form1->game(); }

@@ -90,8 +90,14 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   // The field's buttons lie inside its right edge, one above the other, at the windows' density.
   const FieldButtonPlaces buttons =
       PlaceFieldButtons(ClientBounds(Form3->SpinEdit1.Handle), FormsDpi());
-  EXPECT_EQ(PlaceInParent(Form3->SpinEdit1.UpButton.Handle), buttons.Up);
-  EXPECT_EQ(PlaceInParent(Form3->SpinEdit1.DownButton.Handle), buttons.Down);
+  const TSpinButtons& both = Form3->SpinEdit1.Buttons;
+  const Bounds around = PlaceInParent(both.Handle);
+  for (const auto& [delta, place] : {std::pair{1, buttons.Up}, std::pair{-1, buttons.Down}}) {
+    const Bounds inside = both.PlaceOf(delta);
+    EXPECT_EQ(
+        (Bounds{around.Left + inside.Left, around.Top + inside.Top, inside.Width, inside.Height}),
+        place);
+  }
 
   UpdateWindow(Form3->Handle);
   const Bounds client = ClientBounds(Form3->Handle);
