@@ -74,7 +74,10 @@ Bounds WorkArea() {
 }
 
 void KeepOnScreen(HWND window) {
-  const Bounds placed = PlaceInside(OuterBounds(window), WorkArea());
+  const Bounds outer = OuterBounds(window);
+  const Bounds placed = PlaceInside(outer, WorkArea());
+  // Already there, as a window mostly is: no move, which would be a round trip to the system.
+  if (placed.Left == outer.Left && placed.Top == outer.Top) return;
   SetWindowPos(window, nullptr, placed.Left, placed.Top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
