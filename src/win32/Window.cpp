@@ -80,11 +80,7 @@ LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
                  int id, DWORD exStyle) {
-  return MakeControl(parent, className, style, layout, PlaceOf(layout.Place), id, exStyle);
-}
-
-HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
-                 const Bounds& place, int id, DWORD exStyle) {
+  const Bounds place = PlaceOf(layout.Place);
   HWND control = CreateWindowExW(
       exStyle, className, ToUtf16(layout.Text).c_str(), WS_CHILD | WS_VISIBLE | style, place.Left,
       place.Top, place.Width, place.Height, parent,

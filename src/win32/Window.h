@@ -45,9 +45,6 @@ class Window {
 // to the windows' density, with its text and font.
 HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
                  int id = 0, DWORD exStyle = 0);
-// The same at another place than the designed one.
-HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
-                 const Bounds& place, int id = 0, DWORD exStyle = 0);
 
 // Sizes the window so that its client area is width by height; the frame and the menu bar are
 // measured on the window as it is. A maximised window keeps its size and is given this one for
