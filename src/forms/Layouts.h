@@ -161,10 +161,17 @@ inline constexpr std::array<std::string_view, 4> TabOrder{"SpinEdit1", "SpinEdit
                                                           "SpinEdit3"};
 // The label that names each field, for a screen reader: the field's name is its label's text.
 struct FieldLabel {
-  std::string_view Field, Label;
+  std::string_view Field;
+  const ControlLayout* Label;
 };
 inline constexpr std::array<FieldLabel, 3> FieldLabels{
-    {{"SpinEdit1", "Label2"}, {"SpinEdit2", "Label3"}, {"SpinEdit3", "Label4"}}};
+    {{"SpinEdit1", &Label2}, {"SpinEdit2", &Label3}, {"SpinEdit3", &Label4}}};
+// The text that names the field called `field`.
+constexpr std::string_view FieldName(std::string_view field) {
+  for (const FieldLabel& named : FieldLabels)
+    if (named.Field == field) return named.Label->Text;
+  return {};
+}
 }  // namespace Form3Layout
 
 // The About window: centred when first shown, so only its client size is designed.

@@ -58,7 +58,8 @@ TForm3::TForm3()
     setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
                 findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
   for (const L::FieldLabel& named : L::FieldLabels)
-    findChild<QLabel*>(TextOf(named.Label))->setBuddy(findChild<QWidget*>(TextOf(named.Field)));
+    findChild<QLabel*>(TextOf(named.Label->Name))
+        ->setBuddy(findChild<QWidget*>(TextOf(named.Field)));
   SpinEdit1->setFocus();
 }
 

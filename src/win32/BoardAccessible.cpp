@@ -1,59 +1,14 @@
 #include "win32/BoardAccessible.h"
 
-#include <oleacc.h>
-
 #include <optional>
 #include <string>
 
+#include "win32/Oleacc.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {
 
 namespace {
-
-// What a reader's requests need from Windows' own DLLs, looked up at the first request rather
-// than imported, so that start-up loads none of them. From the system folder by its full path:
-// XP has no flag to keep the program's own folder out of the search.
-struct ReaderCalls {
-  decltype(&::LresultFromObject) LresultFromObject = nullptr;
-  decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
-  decltype(&::SysAllocString) SysAllocString = nullptr;
-  decltype(&::CoInitialize) CoInitialize = nullptr;
-
-  bool Loaded() const {
-    return LresultFromObject && CreateStdAccessibleObject && SysAllocString && CoInitialize;
-  }
-};
-
-HMODULE LoadSystemDll(const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
-}
-
-template <typename Function>
-void Find(HMODULE dll, const char* name, Function& function) {
-  // Through the plain function type, which GCC lets any function pointer become.
-  function =
-      dll != nullptr
-          ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(dll, name)))
-          : nullptr;
-}
-
-// Loaded once, and kept for the process's life as the objects given to readers need them.
-const ReaderCalls& Calls() {
-  static const ReaderCalls calls = [] {
-    ReaderCalls found;
-    HMODULE oleacc = LoadSystemDll(L"oleacc.dll");
-    Find(oleacc, "LresultFromObject", found.LresultFromObject);
-    Find(oleacc, "CreateStdAccessibleObject", found.CreateStdAccessibleObject);
-    Find(LoadSystemDll(L"oleaut32.dll"), "SysAllocString", found.SysAllocString);
-    Find(LoadSystemDll(L"ole32.dll"), "CoInitialize", found.CoInitialize);
-    return found;
-  }();
-  return calls;
-}
 
 // The cells are the board's children 1..RowCount*ColCount, row by row.
 LONG ChildIdOf(const Game& game, CellPos cell) { return (cell.Row - 1) * game.ColCount + cell.Col; }
@@ -341,19 +296,12 @@ BoardReaders::~BoardReaders() {
 }
 
 LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
-  const ReaderCalls& calls = Calls();
-  if (!calls.Loaded()) return 0;
+  if (!Calls().Loaded()) return 0;
   if (board_ == nullptr) {
     board_ = new BoardAccessible(window_, game_, cursor_);
     names_.Update(game_);  // the reader reads the board as it is now
   }
-  LRESULT answer = calls.LresultFromObject(IID_IAccessible, flags, board_);
-  // The answer marshals the object through COM, which needs it set up on this thread. Wine sets
-  // it up as it shows a window, but nothing promises that, so it is set up here where missing,
-  // for the thread's life: the program has no COM of its own to end before.
-  if (static_cast<HRESULT>(answer) == CO_E_NOTINITIALIZED && SUCCEEDED(calls.CoInitialize(nullptr)))
-    answer = calls.LresultFromObject(IID_IAccessible, flags, board_);
-  return answer < 0 ? 0 : answer;
+  return AnswerWith(board_, flags);
 }
 
 void BoardReaders::Tell(CellPos before) {

@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "forms/Layouts.h"
 #include "win32/Looks.h"
+#include "win32/Oleacc.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {
@@ -143,7 +145,8 @@ TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
     : Handle(MakeControl(parent, L"EDIT", FieldStyle, layout.Control, 0, FieldExStyle)),
       Field(layout, *this),
       Buttons(*this, ButtonPlaces(layout)),
-      editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))) {
+      editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))),
+      name_(Form3Layout::FieldName(layout.Control.Name)) {
   SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch));
   SetText(std::to_string(value));
@@ -213,6 +216,11 @@ LRESULT TSpinEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (toAnotherControl) Field.LeaveForAnotherControl();
       break;
     }
+    case WM_GETOBJECT:
+      // A screen reader asks for the field: the system's own object, named by its label.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT named = AnswerNamedClient(Handle, wParam, name_)) return named;
+      break;
     case WM_NCDESTROY:
       SetWindowLongPtrW(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProc_));
       break;

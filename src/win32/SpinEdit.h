@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "forms/SpinEdit.h"
 #include "win32/Window.h"
@@ -80,6 +81,7 @@ class TSpinEdit final : public FieldText {
   bool TakesTyped(wchar_t unit);
 
   WNDPROC editProc_;
+  std::string_view name_;  // for a screen reader: its label's text
   wchar_t highSurrogate_ = 0;
 };
 

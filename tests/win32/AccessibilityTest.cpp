@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 #include "win32/Forms.h"
 #include "win32/Unit1.h"
+#include "win32/Unit3.h"
 #include "win32/Utf16.h"
 
 // After the program's own headers, which take Windows' API as they want it (win32/WinApi.h).
@@ -292,4 +293,29 @@ TEST_F(AccessibilityTest, AReaderHoldingTheBoardIsToldWhenTheWindowIsGone) {
   EXPECT_EQ(name, nullptr);
   VARIANT focus{};
   EXPECT_EQ(board_->get_accFocus(&focus), CO_E_OBJNOTCONNECTED);
+}
+
+// A reader asks for a settings field: the system's own object for an edit control, named by the
+// field's label, which has no window of its own to name it by.
+TEST_F(FormsTest, TheSettingsFieldsAreNamedByTheirLabels) {
+  const std::pair<const TSpinEdit*, const char*> fields[]{{&Form3->SpinEdit1, "по горизонтали"},
+                                                          {&Form3->SpinEdit2, "по вертикали"},
+                                                          {&Form3->SpinEdit3, "Количество мин"}};
+  for (const auto& [field, label] : fields) {
+    IAccessible* object = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(field->Handle, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&object)),
+              S_OK);
+    EXPECT_EQ(TextOf(&IAccessible::get_accName, object, CHILDID_SELF), label);
+    // The rest is the system's: its place is the field's client area.
+    LONG left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(object->accLocation(&left, &top, &width, &height, Id(CHILDID_SELF)), S_OK);
+    RECT r{};
+    GetClientRect(field->Handle, &r);
+    MapWindowPoints(field->Handle, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ((std::vector<LONG>{left, top, width, height}),
+              (std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top}))
+        << label;
+    object->Release();
+  }
 }

@@ -1,0 +1,35 @@
+// What answering a screen reader needs from Windows' own accessibility DLLs, loaded at a reader's
+// first request rather than imported, so that a program no reader asks of loads none of them.
+#pragma once
+
+#include <string_view>
+
+#include "win32/WinApi.h"
+
+// After the program's own header, which takes Windows' API as it wants it.
+#include <oleacc.h>
+
+namespace zorvik {
+
+struct ReaderCalls {
+  decltype(&::LresultFromObject) LresultFromObject = nullptr;
+  decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+  decltype(&::SysAllocString) SysAllocString = nullptr;
+  decltype(&::CoInitialize) CoInitialize = nullptr;
+
+  bool Loaded() const {
+    return LresultFromObject && CreateStdAccessibleObject && SysAllocString && CoInitialize;
+  }
+};
+
+// Loaded once, and kept for the process's life as the objects given to readers need them.
+const ReaderCalls& Calls();
+
+// WM_GETOBJECT's answer with `object`; 0 where it cannot be given.
+LRESULT AnswerWith(IAccessible* object, WPARAM flags);
+
+// WM_GETOBJECT's answer for the client object of a system control named `name`: the system's own
+// object for it, but for its name. 0 where the system's DLLs are missing.
+LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name);
+
+}  // namespace zorvik
