@@ -140,7 +140,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
-  BoardNames names_;  // as the readers were last told them
+  BoardNames names_;                   // as the readers were last told them
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden unmaximised
   bool maximised_ = false;             // when it was last hidden
   // Where the client area was when the window was last maximised, for restoring it there.
