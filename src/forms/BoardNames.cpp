@@ -1,5 +1,7 @@
 #include "forms/BoardNames.h"
 
+#include <utility>
+
 namespace zorvik {
 
 std::string CellName(const Game& game, CellPos cell) {
@@ -40,6 +42,17 @@ BoardNames::Changes BoardNames::Update(const Game& game) {
   changes.Outcome = outcome != outcome_;
   outcome_ = std::move(outcome);
   return changes;
+}
+
+void ReaderNews::Asked(const Game& game) {
+  listening_ = true;
+  names_.Update(game);
+}
+
+ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now) {
+  if (!listening_) return {};
+  BoardNames::Changes changes = names_.Update(game);
+  return {std::move(changes.Cells), changes.Outcome, now != before};
 }
 
 }  // namespace zorvik

@@ -32,4 +32,25 @@ class BoardNames {
   std::string outcome_;
 };
 
+// What the screen readers are told after each handler: nothing until one asks for the board, then
+// the cells renamed since, the game's end coming or going, and the cursor moving.
+class ReaderNews {
+ public:
+  struct News {
+    std::vector<CellPos> Renamed;  // row by row
+    bool Outcome = false;
+    bool FocusMoved = false;
+  };
+  // A reader asks for the board: it reads the board as it is now, and hears what changes after.
+  void Asked(const Game& game);
+  bool Listening() const { return listening_; }
+  // What a handler changed, the cursor having gone from `before` to `now`; nothing while no
+  // reader listens.
+  News Since(const Game& game, CellPos before, CellPos now);
+
+ private:
+  bool listening_ = false;
+  BoardNames names_;  // as the readers were last told them
+};
+
 }  // namespace zorvik

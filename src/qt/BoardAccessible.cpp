@@ -68,7 +68,7 @@ QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object) {
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
-  board->markAskedByReader();
+  board->form().readerAsked();
 }
 
 BoardAccessible::~BoardAccessible() {

@@ -103,11 +103,6 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
   if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
-void BoardView::markAskedByReader() {
-  askedByReader_ = true;
-  form_.names_.Update(form_.game_);
-}
-
 void BoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   form_.tellReadersFocus();
@@ -304,20 +299,22 @@ void TForm1::N2Click() {
 void TForm1::tellReaders(CellPos before) {
   const QString outcome = QString::fromStdString(GameOutcome(game_));
   if (accessibleDescription() != outcome) setAccessibleDescription(outcome);
-  if (!board_->askedByReader()) return;
-  auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
-  for (const CellPos cell : names_.Update(game_).Cells) {
-    QAccessibleEvent renamed(board->cellOf(cell), QAccessible::NameChanged);
+  const ReaderNews::News news = readers_.Since(game_, before, cursor_.Cell);
+  for (const CellPos cell : news.Renamed) {
+    QAccessibleEvent renamed(boardInterface()->cellOf(cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
-  if (cursor_.Cell != before) tellReadersFocus();
+  if (news.FocusMoved) tellReadersFocus();
 }
 
 void TForm1::tellReadersFocus() {
-  if (!board_->askedByReader() || !board_->hasFocus()) return;
-  auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
-  QAccessibleEvent focus(board->cellOf(cursor_.Cell), QAccessible::Focus);
+  if (!readers_.Listening() || !board_->hasFocus()) return;
+  QAccessibleEvent focus(boardInterface()->cellOf(cursor_.Cell), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
+}
+
+BoardAccessible* TForm1::boardInterface() const {
+  return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
 }
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }

@@ -17,6 +17,7 @@ class QMenuBar;
 
 namespace zorvik {
 
+class BoardAccessible;
 class QtCanvas;
 class TForm1;
 
@@ -37,11 +38,8 @@ class BoardView final : public QWidget {
   ~BoardView() override;
 
   Canvas& canvas();
+  TForm1& form() { return form_; }
   const TForm1& form() const { return form_; }
-  // Whether a screen reader has asked for the board's interface: until one has, nothing is told.
-  bool askedByReader() const { return askedByReader_; }
-  // From now on the readers are told what changes, from the board as it is now.
-  void markAskedByReader();
   // The board's pixels alone, however large the window is made.
   const QImage& surface() const { return surface_; }
   void setBoardSize(const Rect& board);
@@ -76,12 +74,9 @@ class BoardView final : public QWidget {
   int32_t ratio_ = 1;
   // What the window's drawing sets stays set, and the canvas keeps what it has worked out.
   std::unique_ptr<QtCanvas> canvas_;
-  bool askedByReader_ = false;
 };
 
 class TForm1 final : public QMainWindow, public GameForm {
-  friend class BoardView;  // which tells the readers where the focus lands, from when they ask
-
  public:
   TForm1();
 
@@ -116,6 +111,10 @@ class TForm1 final : public QMainWindow, public GameForm {
   const BoardCursor& cursor() const { return cursor_; }
   BoardView* board() const { return board_; }
   void setVisible(bool visible) override;
+  // A screen reader asks for the board: from now on it is told what changes.
+  void readerAsked() { readers_.Asked(game_); }
+  // Tells the screen readers that the focus is on the cursor's cell, where the board has it.
+  void tellReadersFocus();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -126,8 +125,8 @@ class TForm1 final : public QMainWindow, public GameForm {
   // Tells the screen readers, where one listens, which cells the last handler renamed, where
   // the cursor went from `before`, and the game's end.
   void tellReaders(CellPos before);
-  // Tells the screen readers that the focus is on the cursor's cell, where the board has it.
-  void tellReadersFocus();
+  // The board's interface, which the readers have asked for.
+  BoardAccessible* boardInterface() const;
   // Sizes the client area, at once if the window is shown, else as it is shown.
   void setClientSize(const Rect& board);
   void fitClientSize();
@@ -140,7 +139,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
-  BoardNames names_;                   // as the readers were last told them
+  ReaderNews readers_;
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden unmaximised
   bool maximised_ = false;             // when it was last hidden
   // Where the client area was when the window was last maximised, for restoring it there.

@@ -299,23 +299,22 @@ LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
   if (!Calls().Loaded()) return 0;
   if (board_ == nullptr) {
     board_ = new BoardAccessible(window_, game_, cursor_);
-    names_.Update(game_);  // the reader reads the board as it is now
+    news_.Asked(game_);
   }
   return AnswerWith(board_, flags);
 }
 
 void BoardReaders::Tell(CellPos before) {
-  if (board_ == nullptr) return;
-  const BoardNames::Changes changes = names_.Update(game_);
-  for (const CellPos cell : changes.Cells)
+  const ReaderNews::News news = news_.Since(game_, before, cursor_.Cell);
+  for (const CellPos cell : news.Renamed)
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(game_, cell));
-  if (changes.Outcome)
+  if (news.Outcome)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
-  if (cursor_.Cell != before) TellFocus();
+  if (news.FocusMoved) TellFocus();
 }
 
 void BoardReaders::TellFocus() {
-  if (board_ != nullptr && GetFocus() == window_)
+  if (news_.Listening() && GetFocus() == window_)
     NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
 }
 

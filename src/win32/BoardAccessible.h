@@ -38,7 +38,7 @@ class BoardReaders {
   const Game& game_;
   const BoardCursor& cursor_;
   BoardAccessible* board_ = nullptr;  // one reference of ours
-  BoardNames names_;                  // as the readers were last told them
+  ReaderNews news_;
 };
 
 }  // namespace zorvik

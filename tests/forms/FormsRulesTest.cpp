@@ -237,3 +237,19 @@ TEST(BoardNames, TellWhatChangedSinceAndTheEnd) {
   PressBoard(won, MouseButton::Right, 20, 20);
   EXPECT_EQ(GameOutcome(won), "Победа");
 }
+
+TEST(ReaderNews, NothingUntilAReaderAsksThenWhatChangesFromTheBoardItFound) {
+  Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
+  ReaderNews news;
+  PressBoard(game, MouseButton::Right, 20, 20);  // a flag on (1,1), no reader yet
+  EXPECT_TRUE(news.Since(game, {1, 1}, {1, 2}).Renamed.empty());
+  EXPECT_FALSE(news.Since(game, {1, 1}, {1, 2}).FocusMoved);
+  news.Asked(game);
+  EXPECT_TRUE(
+      news.Since(game, {1, 1}, {1, 1}).Renamed.empty());  // the board as the reader found it
+  PressBoard(game, MouseButton::Right, 60, 20);           // a flag on (1,2)
+  const ReaderNews::News flag = news.Since(game, {1, 1}, {1, 2});
+  EXPECT_EQ(flag.Renamed, (std::vector<CellPos>{{1, 2}}));
+  EXPECT_TRUE(flag.FocusMoved);
+  EXPECT_FALSE(flag.Outcome);
+}
