@@ -39,30 +39,11 @@ RECT ToScreen(HWND window, const Rect& r) {
 // The board's client object. Hand-written, as Windows offers no table of simple elements: each
 // cell is a child id of this one object. It outlives the window while a reader holds it, and
 // then answers that it is no longer connected.
-class BoardAccessible final : public IAccessible {
+class BoardAccessible final : public AccessibleObject {
  public:
   BoardAccessible(HWND window, const Game& game, const BoardCursor& cursor)
       : window_(window), game_(&game), cursor_(&cursor) {}
   void Disconnect() { game_ = nullptr; }
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (id != IID_IUnknown && id != IID_IDispatch && id != IID_IAccessible) {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-  }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
 
   // No type information: readers call the methods through the interface itself.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -199,7 +180,7 @@ class BoardAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  ~BoardAccessible() = default;
+  ~BoardAccessible() override = default;
 
   LONG ChildCount() const { return game_->RowCount * game_->ColCount; }
 
@@ -280,7 +261,6 @@ class BoardAccessible final : public IAccessible {
     return known != S_OK ? known : DISP_E_MEMBERNOTFOUND;
   }
 
-  LONG references_ = 1;
   HWND window_;
   const Game* game_;  // none once the window is gone
   const BoardCursor* cursor_;

@@ -30,29 +30,10 @@ void Find(HMODULE dll, const char* name, Function& function) {
 // The system's object for a control with another name: every call goes to the system's object
 // but the name's, which windows of the system's own classes cannot be given otherwise (a control's
 // name comes from a label window before it, and the program's labels have none).
-class NamedAccessible final : public IAccessible {
+class NamedAccessible final : public AccessibleObject {
  public:
   NamedAccessible(IAccessible* system, std::wstring name)
       : system_(system), name_(std::move(name)) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (id != IID_IUnknown && id != IID_IDispatch && id != IID_IAccessible) {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-  }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     return system_->GetTypeInfoCount(count);
@@ -140,14 +121,32 @@ class NamedAccessible final : public IAccessible {
   }
 
  private:
-  ~NamedAccessible() { system_->Release(); }
+  ~NamedAccessible() override { system_->Release(); }
 
-  LONG references_ = 1;
   IAccessible* system_;  // one reference of ours
   std::wstring name_;
 };
 
 }  // namespace
+
+HRESULT AccessibleObject::QueryInterface(REFIID id, void** object) {
+  if (object == nullptr) return E_POINTER;
+  if (id != IID_IUnknown && id != IID_IDispatch && id != IID_IAccessible) {
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  *object = static_cast<IAccessible*>(this);
+  AddRef();
+  return S_OK;
+}
+
+ULONG AccessibleObject::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+
+ULONG AccessibleObject::Release() {
+  const LONG left = InterlockedDecrement(&references_);
+  if (left == 0) delete this;
+  return static_cast<ULONG>(left);
+}
 
 const ReaderCalls& Calls() {
   static const ReaderCalls calls = [] {

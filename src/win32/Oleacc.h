@@ -22,6 +22,22 @@ struct ReaderCalls {
   }
 };
 
+// The counted references of an accessible object of our own, which is made with one and deleted
+// at its last release, and answers for IAccessible and what it derives from.
+class AccessibleObject : public IAccessible {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+
+ protected:
+  AccessibleObject() = default;
+  virtual ~AccessibleObject() = default;
+
+ private:
+  LONG references_ = 1;
+};
+
 // Loaded once, and kept for the process's life as the objects given to readers need them.
 const ReaderCalls& Calls();
 
