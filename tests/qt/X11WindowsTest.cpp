@@ -188,7 +188,14 @@ class X11WindowsTest : public QObject {
     x_.setMaximised(Form1->winId(), false);
     QTRY_VERIFY_WITH_TIMEOUT(!Form1->isMaximized(), TimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(Form1->board()->size(), QSize(641, 241), TimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(Form1->winId()).topLeft(), normal.topLeft(), TimeoutMs);
+    // The manager brings the window back at a place of its own, from which the program moves it
+    // to its normal place: the corner is taken once it stays.
+    const auto settledAt = [&](QPoint corner) {
+      if (x_.outerFrame(Form1->winId()).topLeft() != corner) return false;
+      QTest::qWait(200);
+      return x_.outerFrame(Form1->winId()).topLeft() == corner;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settledAt(normal.topLeft()), TimeoutMs);
   }
 
   void aboutWindowIsCentredByItsOuterFrameTheFirstTime() {
