@@ -1,15 +1,26 @@
 #include "forms/BoardNames.h"
 
+#include <string_view>
 #include <utility>
 
 namespace zorvik {
+
+namespace {
+
+// What a covered cell is called, and whether a name is that of an opened cell's count.
+constexpr std::string_view Covered = "закрыта";
+bool ShowsCount(const std::string& name) {
+  return name == "пусто" || (name.size() == 1 && name[0] >= '1' && name[0] <= '8');
+}
+
+}  // namespace
 
 std::string CellName(const Game& game, CellPos cell) {
   // The words follow what the painter shows in the mode of the game's state.
   const int32_t code = game.Field[cell.Row][cell.Col];
   const bool over = game.GameState == StateOver;
   if (game.GameState == StateFresh || code < OpenedAdd)
-    return over && code == MineCode ? "мина" : "закрыта";
+    return std::string(over && code == MineCode ? "мина" : Covered);
   if (code >= FlagAdd) return over && code % 10 == MineCode ? "флажок на мине" : "флажок";
   if (code == OpenedAdd + MineCode) return "взорванная мина";
   if (code == OpenedAdd) return "пусто";
@@ -24,6 +35,17 @@ std::string GameOutcome(const Game& game) {
   return "Победа";
 }
 
+std::string CellsOpened(int32_t count) {
+  // Russian counts take the noun's singular after 1, 21, 31…, its genitive singular after 2 to 4,
+  // 22 to 24…, and its genitive plural after the rest, 11 to 14 among them.
+  const int32_t last = count % 10;
+  const bool teen = count % 100 / 10 == 1;
+  const std::string number = std::to_string(count);
+  if (last == 1 && !teen) return "открыта " + number + " клетка";
+  if (last >= 2 && last <= 4 && !teen) return "открыто " + number + " клетки";
+  return "открыто " + number + " клеток";
+}
+
 BoardNames::Changes BoardNames::Update(const Game& game) {
   Changes changes;
   const bool newBoard = game.RowCount != rows_ || game.ColCount != cols_;
@@ -35,6 +57,7 @@ BoardNames::Changes BoardNames::Update(const Game& game) {
       std::string name = CellName(game, {row, col});
       std::string& told = names_[static_cast<size_t>((row - 1) * cols_ + col - 1)];
       if (!newBoard && name == told) continue;
+      if (!newBoard && told == Covered && ShowsCount(name)) ++changes.Opened;
       told = std::move(name);
       changes.Cells.push_back({row, col});
     }
@@ -52,7 +75,23 @@ void ReaderNews::Asked(const Game& game) {
 ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now) {
   if (!listening_) return {};
   BoardNames::Changes changes = names_.Update(game);
-  return {std::move(changes.Cells), changes.Outcome, now != before};
+  // A press leaves the game begun, and changes the cell pressed, where the cursor now is; a new
+  // game or a new board renames cells too, but leaves the game fresh.
+  const bool pressed = game.GameState != StateFresh && (!changes.Cells.empty() || changes.Outcome);
+  if (pressed) {
+    pressed_ = now;
+    pressNews_ = CellName(game, now);
+    if (changes.Outcome) pressNews_ = GameOutcome(game) + ", " + pressNews_;
+    if (changes.Opened > 1) pressNews_ += ", " + CellsOpened(changes.Opened);
+  } else if (now != before || game.GameState == StateFresh) {
+    pressNews_.clear();
+  }
+  return {std::move(changes.Cells), changes.Outcome, now != before, pressed};
+}
+
+const std::string& ReaderNews::DescriptionOf(CellPos cell) const {
+  static const std::string none;
+  return cell == pressed_ ? pressNews_ : none;
 }
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 // What a screen reader says of the board, from the model alone, in the program's own language:
-// each cell's name as a table's cell (its row and column are the table's), and the game's end.
+// each cell's name as a table's cell (its row and column are the table's), the game's end, and
+// what a press at the cursor's cell made of the board.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace zorvik {
 std::string CellName(const Game& game, CellPos cell);
 // "Поражение" or "Победа" once the game is over; empty before.
 std::string GameOutcome(const Game& game);
+// The cells a flood opened, as said after it: "открыто 23 клетки", "открыта 21 клетка".
+std::string CellsOpened(int32_t count);
 
 // The names last told to a reader, to tell it what changed since.
 class BoardNames {
@@ -22,6 +25,7 @@ class BoardNames {
   struct Changes {
     std::vector<CellPos> Cells;  // renamed, row by row; every cell of a new board
     bool Outcome = false;        // the game's end came or went
+    int32_t Opened = 0;          // covered cells that now show their count or are empty
   };
   Changes Update(const Game& game);
 
@@ -33,13 +37,16 @@ class BoardNames {
 };
 
 // What the screen readers are told after each handler: nothing until one asks for the board, then
-// the cells renamed since, the game's end coming or going, and the cursor moving.
+// the cells renamed since, the game's end coming or going, the cursor moving, and what a press
+// made of the board. Readers speak what happens where the focus is, so that last is news of the
+// cursor's cell: its description, until the cursor moves or a new game begins.
 class ReaderNews {
  public:
   struct News {
     std::vector<CellPos> Renamed;  // row by row
     bool Outcome = false;
     bool FocusMoved = false;
+    bool Pressed = false;  // the cursor's cell has news of a press: its description is to be told
   };
   // A reader asks for the board: it reads the board as it is now, and hears what changes after.
   void Asked(const Game& game);
@@ -47,10 +54,16 @@ class ReaderNews {
   // What a handler changed, the cursor having gone from `before` to `now`; nothing while no
   // reader listens.
   News Since(const Game& game, CellPos before, CellPos now);
+  // The cell's description: the news of the last press where the cursor still stands on the cell
+  // pressed, the game's end first, then what the cell shows and how many cells a flood opened
+  // ("Поражение, взорванная мина", "пусто, открыто 23 клетки"); empty elsewhere.
+  const std::string& DescriptionOf(CellPos cell) const;
 
  private:
   bool listening_ = false;
   BoardNames names_;  // as the readers were last told them
+  CellPos pressed_{0, 0};
+  std::string pressNews_;
 };
 
 }  // namespace zorvik

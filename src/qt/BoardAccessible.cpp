@@ -24,8 +24,11 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text type) const override {
-    if (type != QAccessible::Name || !isValid()) return {};
-    return QString::fromStdString(CellName(board_->form().game(), cell_));
+    if (!isValid()) return {};
+    if (type == QAccessible::Name)
+      return QString::fromStdString(CellName(board_->form().game(), cell_));
+    if (type == QAccessible::Description) return board_->form().readerDescription(cell_);
+    return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -89,6 +92,8 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QString BoardAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name) return QStringLiteral("Поле");
+  if (type == QAccessible::Description)
+    return QString::fromStdString(GameOutcome(board()->form().game()));
   return QAccessibleWidget::text(type);
 }
 
@@ -132,7 +137,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  const QPoint at = board()->mapFromGlobal(QPoint(x, y));
+  // As a press there would land: through the board's drawing ratio.
+  const QPoint at = board()->toBoard(board()->mapFromGlobal(QPointF(x, y)));
   return cellOf(MapPress(at.x(), at.y()));
 }
 

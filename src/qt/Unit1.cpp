@@ -15,6 +15,7 @@
 #include "qt/Frames.h"
 #include "qt/Looks.h"
 #include "qt/QtCanvas.h"
+#include "qt/ReaderBus.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
@@ -105,7 +106,10 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
 
 void BoardView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  form_.tellReadersFocus();
+  // Qt tells the readers of the board's own focus after this handler, and a reader keeps the
+  // focus it heard last: the cell's focus is told after it.
+  QMetaObject::invokeMethod(
+      this, [this] { form_.tellReadersFocus(); }, Qt::QueuedConnection);
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -297,20 +301,37 @@ void TForm1::N2Click() {
 }
 
 void TForm1::tellReaders(CellPos before) {
-  const QString outcome = QString::fromStdString(GameOutcome(game_));
-  if (accessibleDescription() != outcome) setAccessibleDescription(outcome);
   const ReaderNews::News news = readers_.Since(game_, before, cursor_.Cell);
   for (const CellPos cell : news.Renamed) {
     QAccessibleEvent renamed(boardInterface()->cellOf(cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
   }
+  if (news.Outcome) TellDescriptionChanged(boardInterface());
   if (news.FocusMoved) tellReadersFocus();
+  if (news.Pressed) tellReadersPress();
 }
 
 void TForm1::tellReadersFocus() {
   if (!readers_.Listening() || !board_->hasFocus()) return;
   QAccessibleEvent focus(boardInterface()->cellOf(cursor_.Cell), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
+}
+
+void TForm1::tellReadersPress() {
+  if (!board_->hasFocus()) return;
+  // Orca keeps the last description it heard of each object and says nothing when the new one is
+  // the same: a flag set, taken off and set again would go unheard. So the news is first told
+  // gone, then told.
+  QAccessibleInterface* cell = boardInterface()->cellOf(cursor_.Cell);
+  for (const bool blank : {true, false}) {
+    descriptionsBlank_ = blank;
+    TellDescriptionChanged(cell);
+  }
+}
+
+QString TForm1::readerDescription(CellPos cell) const {
+  if (descriptionsBlank_) return {};
+  return QString::fromStdString(readers_.DescriptionOf(cell));
 }
 
 BoardAccessible* TForm1::boardInterface() const {

@@ -115,6 +115,8 @@ class TForm1 final : public QMainWindow, public GameForm {
   void readerAsked() { readers_.Asked(game_); }
   // Tells the screen readers that the focus is on the cursor's cell, where the board has it.
   void tellReadersFocus();
+  // The cell's description for the readers: the news of a press there.
+  QString readerDescription(CellPos cell) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -125,6 +127,8 @@ class TForm1 final : public QMainWindow, public GameForm {
   // Tells the screen readers, where one listens, which cells the last handler renamed, where
   // the cursor went from `before`, and the game's end.
   void tellReaders(CellPos before);
+  // Tells the readers the news of the press at the cursor's cell, as its description changing.
+  void tellReadersPress();
   // The board's interface, which the readers have asked for.
   BoardAccessible* boardInterface() const;
   // Sizes the client area, at once if the window is shown, else as it is shown.
@@ -140,6 +144,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   ClockRandom random_;
   BoardCursor cursor_;
   ReaderNews readers_;
+  bool descriptionsBlank_ = false;     // while the readers are told the last news is gone
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden unmaximised
   bool maximised_ = false;             // when it was last hidden
   // Where the client area was when the window was last maximised, for restoring it there.

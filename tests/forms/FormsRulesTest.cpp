@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ManualClock.h"
@@ -11,6 +12,7 @@
 #include "forms/BoardNames.h"
 #include "forms/SpinEdit.h"
 #include "forms/Unit1.h"
+#include "paint/NullCanvas.h"
 
 using namespace zorvik;
 
@@ -252,4 +254,64 @@ TEST(ReaderNews, NothingUntilAReaderAsksThenWhatChangesFromTheBoardItFound) {
   EXPECT_EQ(flag.Renamed, (std::vector<CellPos>{{1, 2}}));
   EXPECT_TRUE(flag.FocusMoved);
   EXPECT_FALSE(flag.Outcome);
+}
+
+TEST(CellsOpened, TheNounAgreesWithTheCount) {
+  const std::pair<int32_t, const char*> rows[]{
+      {1, "открыта 1 клетка"},   {2, "открыто 2 клетки"},     {4, "открыто 4 клетки"},
+      {5, "открыто 5 клеток"},   {11, "открыто 11 клеток"},   {12, "открыто 12 клеток"},
+      {14, "открыто 14 клеток"}, {21, "открыта 21 клетка"},   {23, "открыто 23 клетки"},
+      {25, "открыто 25 клеток"}, {111, "открыто 111 клеток"}, {254, "открыто 254 клетки"},
+  };
+  for (const auto& [count, said] : rows) EXPECT_EQ(CellsOpened(count), said) << count;
+}
+
+TEST(ReaderNews, APressIsNewsOfTheCursorsCellUntilTheCursorMovesOrANewGame) {
+  Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
+  SeededRandom random(1);
+  BoardCursor cursor;
+  NullCanvas canvas;
+  ReaderNews news;
+  news.Asked(game);
+  const auto press = [&](BoardKey key) {
+    const CellPos before = cursor.Cell;
+    PressKeyAndPaint(canvas, game, cursor, key);
+    return news.Since(game, before, cursor.Cell);
+  };
+  const auto said = [&] { return news.DescriptionOf(cursor.Cell); };
+  EXPECT_FALSE(press(BoardKey::Right).Pressed);
+  EXPECT_TRUE(press(BoardKey::Open).Pressed);
+  EXPECT_EQ(said(), "1");
+  press(BoardKey::Down);
+  EXPECT_EQ(news.DescriptionOf({1, 2}), "");  // the cursor left the cell pressed
+  EXPECT_EQ(said(), "");
+  press(BoardKey::Right);
+  press(BoardKey::Open);  // a flood from (2,3): every cell but the mines and (1,2)
+  EXPECT_EQ(said(), "пусто, открыто 33 клетки");
+  press(BoardKey::Open);  // on an opened cell: nothing changes, the news stays
+  EXPECT_EQ(said(), "пусто, открыто 33 клетки");
+  press(BoardKey::BoardEnd);
+  press(BoardKey::Flag);
+  EXPECT_EQ(said(), "флажок");
+  press(BoardKey::Flag);
+  EXPECT_EQ(said(), "закрыта");
+  const ReaderNews::News lost = press(BoardKey::Open);
+  EXPECT_TRUE(lost.Pressed && lost.Outcome);
+  EXPECT_EQ(said(), "Поражение, взорванная мина");
+  const CellPos before = cursor.Cell;
+  NewGameAndPaint(canvas, game, random, cursor);
+  EXPECT_FALSE(news.Since(game, before, cursor.Cell).Pressed);
+  EXPECT_EQ(news.DescriptionOf(before), "");
+  EXPECT_EQ(said(), "");
+}
+
+TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
+  Game game = LaidOut(6, 6, {{1, 1}});
+  BoardCursor cursor;
+  NullCanvas canvas;
+  ReaderNews news;
+  news.Asked(game);
+  PressKeyAndPaint(canvas, game, cursor, BoardKey::Flag);
+  EXPECT_TRUE(news.Since(game, {1, 1}, cursor.Cell).Pressed);
+  EXPECT_EQ(news.DescriptionOf({1, 1}), "Победа, флажок на мине");
 }

@@ -1,5 +1,6 @@
 // The board as Qt's accessibility shows it to a screen reader: a table of named cells, the
-// keyboard's cursor its focus, the game's end the window's description. (What is told as it
+// keyboard's cursor its focus, the game's end the board's description, and a press's news the
+// cursor's cell's. (What is told as it
 // happens needs a reader on the bus: the AT-SPI test hears it.)
 #include <QAccessible>
 #include <QtTest>
@@ -24,9 +25,9 @@ void Keys(std::initializer_list<Qt::Key> keys) {
   for (const Qt::Key key : keys) QTest::keyClick(Form1->board(), key);
 }
 
-QString Outcome() {
-  return QAccessible::queryAccessibleInterface(Form1)->text(QAccessible::Description);
-}
+QString Outcome() { return Board()->text(QAccessible::Description); }
+
+QString NewsOf(CellPos cell) { return CellAt(cell)->text(QAccessible::Description); }
 
 }  // namespace
 
@@ -72,15 +73,19 @@ class AccessibilityTest : public QObject {
     QCOMPARE(NameOf({1, 2}), QString("флажок"));  // a flag goes on an opened cell too
     Keys({Qt::Key_Menu});
     QCOMPARE(NameOf({1, 2}), QString("1"));
+    QCOMPARE(NewsOf({1, 2}), QString("1"));
     Keys({Qt::Key_End, Qt::Key_Space});  // a flood
     QCOMPARE(NameOf({1, 10}), QString("пусто"));
+    QCOMPARE(NewsOf({1, 10}), QString("пусто, открыто 93 клетки"));
+    QCOMPARE(NewsOf({1, 2}), QString());
   }
 
-  void aLossAndAWinAreTheWindowsDescription() {
+  void aLossAndAWinAreTheBoardsDescriptionAndNewsOfTheCell() {
     Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});  // the mine at (2,3)
     QCOMPARE(NameOf({2, 3}), QString("взорванная мина"));
     QCOMPARE(NameOf({9, 9}), QString("мина"));
     QCOMPARE(Outcome(), QString("Поражение"));
+    QCOMPARE(NewsOf({2, 3}), QString("Поражение, взорванная мина"));
     Form1->N2->trigger();
     QCOMPARE(Outcome(), QString());
     Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
@@ -90,6 +95,7 @@ class AccessibilityTest : public QObject {
     Keys({Qt::Key_Up, Qt::Key_Left, Qt::Key_Menu});
     QCOMPARE(Outcome(), QString("Победа"));
     QCOMPARE(NameOf({9, 9}), QString("флажок на мине"));
+    QCOMPARE(NewsOf({9, 9}), QString("Победа, флажок на мине"));
   }
 };
 

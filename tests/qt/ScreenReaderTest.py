@@ -115,7 +115,7 @@ class Board:
                 for r in range(1, ROWS + 1) for c in range(1, COLS + 1)}
 
     def outcome(self):
-        return self.window.description
+        return self.table.description
 
 
 def position_of(reader_event):
