@@ -51,6 +51,8 @@ class NumericField {
 
   // The value as the game reads it: the text's number clamped to the range, or the minimum.
   int32_t Value() const;
+  int32_t MinValue() const { return min_; }
+  int32_t MaxValue() const { return max_; }
   void StepBy(int32_t delta);
   // Whether a typed character goes in; a refused one beeps.
   bool TakeTyped(char32_t c, char32_t decimalSeparator) const;

@@ -1,11 +1,14 @@
 #include "qt/SpinEdit.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "game/FieldValue.h"
+#include "qt/FieldAccessible.h"
 #include "qt/Looks.h"
 
 namespace zorvik {
@@ -32,7 +35,14 @@ TSpinEdit::TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, 
       up_(makeButton(Qt::UpArrow)),
       down_(makeButton(Qt::DownArrow)),
       upHold_(field_, 1, upTimer_),
-      downHold_(field_, -1, downTimer_) {}
+      downHold_(field_, -1, downTimer_) {
+  FieldAccessible::InstallFactory();
+  // A reader speaks a field's value as it changes, whether typed, stepped or set.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    QAccessibleValueChangeEvent changed(this, ShownNumber());
+    QAccessible::updateAccessibility(&changed);
+  });
+}
 
 QToolButton* TSpinEdit::makeButton(Qt::ArrowType arrow) {
   auto* button = new QToolButton(this);
@@ -47,6 +57,8 @@ void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
   upHold_.UseTimer(timer);
   downHold_.UseTimer(timer);
 }
+
+int32_t TSpinEdit::ShownNumber() const { return ParseWholeNumber(Text()).value_or(MinValue()); }
 
 std::string TSpinEdit::Text() const { return text().toStdString(); }
 

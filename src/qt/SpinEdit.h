@@ -31,6 +31,11 @@ class TSpinEdit final : public QLineEdit, public FieldText {
   TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, int32_t ratio);
 
   int32_t Value() const { return field_.Value(); }
+  int32_t MinValue() const { return field_.MinValue(); }
+  int32_t MaxValue() const { return field_.MaxValue(); }
+  // The number the text shows, unclamped, or the minimum where it shows none: the value a screen
+  // reader is given, so that what it says agrees with the text as typed.
+  int32_t ShownNumber() const;
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
   // The held buttons repeat through `timer` from now on.

@@ -1,10 +1,11 @@
 """A screen reader's view of the game over AT-SPI, as a reader such as Orca has it.
 
 Run by ScreenReaderTest.sh on a display and session bus of its own, with accessibility turned on:
-sets up a 6 by 6 board with one mine in the settings window, finds the board as a table, reads
-every cell's name, follows the focus while keys move the cursor, plays to a loss and to a win
-from the keyboard, and checks that every renamed cell and the game's end were told as they
-happened.
+asks the settings fields for their text in every way a reader may, each answer within a deadline;
+sets up a 6 by 6 board with one mine there, finds the board as a table, reads every cell's name,
+follows the focus while keys move the cursor, plays to a loss and to a win from the keyboard, and
+checks that every renamed cell, each press's news on the cursor's cell and the game's end were
+told as they happened.
 """
 
 import subprocess
@@ -47,9 +48,12 @@ class Reader:
                 context.iteration(False)
             time.sleep(0.01)
 
-    def take(self, kind):
-        taken = [e for e in self.events if e.type == kind]
-        self.events = [e for e in self.events if e.type != kind]
+    def take(self, kind, role=None):
+        """The events of that kind, of objects of that role if given, which are kept no more."""
+        def wanted(e):
+            return e.type == kind and (role is None or e.source.getRole() == role)
+        taken = [e for e in self.events if wanted(e)]
+        self.events = [e for e in self.events if not wanted(e)]
         return taken
 
 
@@ -88,13 +92,50 @@ def press_key(name):
     pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
 
 
+FIELDS = ("по горизонтали", "по вертикали", "Количество мин")
+BOUNDARIES = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+              pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+              pyatspi.TEXT_BOUNDARY_LINE_END)
+
+
+def settings_field(settings, label):
+    field = find(settings, pyatspi.ROLE_SPIN_BUTTON, label)  # a field is named by its label
+    if field is None:
+        fail(f"no field named {label}")
+    return field
+
+
+def check_text_requests(settings):
+    """Every request of a field's text answers, within the bus's deadline, with the text shown:
+    at every offset from -1 to one past the end, by every unit, and one run of attributes over
+    the whole text, from which a reader builds the line it speaks."""
+    for label in FIELDS:
+        field = settings_field(settings, label)
+        text = field.queryText()
+        shown = text.getText(0, -1)
+        if shown != "10" or field.queryValue().currentValue != 10:
+            fail(f"{label} reads {shown!r}, value {field.queryValue().currentValue}")
+        for offset in range(-1, len(shown) + 2):
+            for boundary in BOUNDARIES:
+                for ask in (text.getTextAtOffset, text.getTextBeforeOffset,
+                            text.getTextAfterOffset):
+                    piece, start, end = ask(offset, boundary)
+                    if piece and shown[start:end] != piece:
+                        fail(f"{label}: {ask.__name__}({offset}, {boundary}) gave {piece!r} "
+                             f"at {start}..{end}")
+            if 0 <= offset <= len(shown):
+                _, start, end = text.getAttributeRun(offset, False)
+                if (start, end) != (0, len(shown)):
+                    fail(f"{label}: the attributes at {offset} run {start}..{end}")
+
+
 def set_up_board(app):
     """One mine on a 6 by 6 board, so that a game can be won without knowing where it lies."""
     settings = wait_for("settings window", lambda: window_named(app, "Настройка"))
-    for label, text in (("по горизонтали", "6"), ("по вертикали", "6"), ("Количество мин", "1")):
-        field = find(settings, pyatspi.ROLE_TEXT, label)  # a field is named by its label
-        if field is None:
-            fail(f"no field named {label}")
+    check_text_requests(settings)
+    for label, text in zip(FIELDS, ("6", "6", "1")):
+        field = settings_field(settings, label)
         field.queryEditableText().setTextContents(text)
     find(settings, pyatspi.ROLE_PUSH_BUTTON, "OK").queryAction().doAction(0)
 
@@ -184,6 +225,11 @@ def press_and_hear(board, reader, key, cell):
     told = {position_of(e) for e in reader.take("object:property-change:accessible-name")}
     if told != changed:
         fail(f"renamed {sorted(changed)}, told {sorted(told)}")
+    news = [e.any_data for e in reader.take("object:property-change:accessible-description",
+                                            pyatspi.ROLE_TABLE_CELL)]
+    if not news or not news[-1].startswith((after[cell], "Поражение", "Победа")) \
+            or after[cell] not in news[-1]:
+        fail(f"the news of {key} on {cell} ({after[cell]}) was told as {news}")
     return after
 
 
@@ -249,6 +295,7 @@ def start_new_game(board, reader):
 
 
 def main():
+    pyatspi.setTimeout(2000, 15000)  # a request the program does not answer at once fails
     program = subprocess.Popen([sys.argv[1]])
     try:
         reader = Reader()
