@@ -8,6 +8,9 @@
 
 #include "TestGames.h"
 #include "WindowFixture.h"
+#include "qt/FieldAccessible.h"
+#include "qt/SpinEdit.h"
+#include "qt/Unit3.h"
 
 using namespace zorvik;
 
@@ -96,6 +99,56 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Outcome(), QString("Победа"));
     QCOMPARE(NameOf({9, 9}), QString("флажок на мине"));
     QCOMPARE(NewsOf({9, 9}), QString("Победа, флажок на мине"));
+  }
+
+  void aFieldsTextComesInUnitsThatEnd() {
+    struct Row {
+      QString text;
+      int offset;
+      QAccessible::TextBoundaryType boundary;
+      QString piece;
+      int start, end;
+    };
+    const Row rows[]{
+        {"10", 0, QAccessible::CharBoundary, "1", 0, 1},
+        {"10", 2, QAccessible::CharBoundary, "", 2, 2},
+        {"10", 2, QAccessible::WordBoundary, "10", 0, 2},  // the word at the text's end
+        {"10", 1, QAccessible::LineBoundary, "10", 0, 2},
+        {"10", 0, QAccessible::SentenceBoundary, "10", 0, 2},
+        {"10", 3, QAccessible::CharBoundary, "", -1, -1},
+        {"10", -1, QAccessible::WordBoundary, "", -1, -1},
+        {" 1 2", 0, QAccessible::WordBoundary, " ", 0, 1},
+        {" 1 2", 2, QAccessible::WordBoundary, "1 ", 1, 3},
+        {" 1 2", 4, QAccessible::WordBoundary, "2", 3, 4},
+        {"", 0, QAccessible::WordBoundary, "", 0, 0},
+        {"", 0, QAccessible::ParagraphBoundary, "", 0, 0},
+        {"1\U0001F642", 2, QAccessible::CharBoundary, "\U0001F642", 1, 3},  // a pair is one
+    };
+    for (const Row& row : rows) {
+      int start = 0, end = 0;
+      const QString piece = TextUnitAt(row.text, row.offset, row.boundary, &start, &end);
+      QCOMPARE(piece, row.piece);
+      QCOMPARE(std::pair(start, end), std::pair(row.start, row.end));
+    }
+  }
+
+  void aFieldReadsAsItsTextAndValue() {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Form3->SpinEdit1);
+    QCOMPARE(field->role(), QAccessible::SpinBox);
+    QCOMPARE(field->text(QAccessible::Name), QString("по горизонтали"));
+    Form3->SpinEdit1->setText("1");
+    QCOMPARE(field->valueInterface()->currentValue(), QVariant(1));  // as shown, though it reads 6
+    Form3->SpinEdit1->setText("10");
+    QAccessibleTextInterface* text = field->textInterface();
+    int start = 0, end = 0;
+    QCOMPARE(text->textBeforeOffset(1, QAccessible::CharBoundary, &start, &end), QString("1"));
+    QCOMPARE(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QString("0"));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(text->textBeforeOffset(2, QAccessible::WordBoundary, &start, &end), QString());
+    text->attributes(1, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    field->editableTextInterface()->replaceText(0, 2, "16");
+    QCOMPARE(Form3->SpinEdit1->text(), QString("16"));
   }
 };
 

@@ -1,7 +1,8 @@
 // The windows on a screen too small for their designed places (run at twice the pixels on a
 // 1280 by 1024 screen): each opens inside the screen's available area, or, larger than it, with
 // its top-left corner at the area's; a board too large for the screen at twice its pixels is
-// drawn at its own pixels.
+// drawn at its own pixels, and found by a reader's hit test where it is shown.
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -93,6 +94,15 @@ class PlacementTest : public QObject {
       for (int y = 0; y < surface.height() * c.ratio; ++y)
         for (int x = 0; x < surface.width() * c.ratio; ++x)
           QCOMPARE(shown.pixel(x, y), surface.pixel(x / c.ratio, y / c.ratio));
+      // A reader's hit test finds the cell shown under the point, whatever the board's ratio.
+      QAccessibleInterface* readers = QAccessible::queryAccessibleInterface(&board);
+      for (const CellPos cell : {CellPos{c.side / 2, c.side / 2}, CellPos{c.side, c.side}}) {
+        const QPoint centre =
+            board.mapToGlobal(board.toView(CellRect(cell.Row, cell.Col)).center());
+        const QAccessibleInterface* hit = readers->childAt(centre.x(), centre.y());
+        QVERIFY(hit != nullptr);
+        QCOMPARE(readers->indexOfChild(hit), (cell.Row - 1) * c.side + cell.Col - 1);
+      }
       // The far corner's cell takes a flag where it is shown.
       const QPoint corner = board.toView(CellRect(c.side, c.side)).center();
       QTest::mouseClick(&board, Qt::RightButton, {}, corner);
