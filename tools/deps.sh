@@ -34,12 +34,13 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev libxcb1-dev fonts-
 # (CPack's Debian generator runs `file` and dpkg-shlibdeps on the program; libstb-dev gives the
 # tests stb_image, which reads the reference pictures; the windows' test on a real X server runs
 # Xvfb and openbox, and plays the player's part through Xlib and XTest; the screen reader's test
-# reads the board over AT-SPI from Python, on a session bus of its own; the session's tests need
+# reads the board over AT-SPI from Python, on a session bus of its own, and Orca's test hears Orca
+# itself there, speaking through speech-dispatcher to no sound device; the session's tests need
 # the dbus-launch that an autolaunch: bus address would start, and Qt's Wayland platform, to find
 # no compositor.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev openbox libx11-dev
-  libxtst-dev dbus at-spi2-core python3-pyatspi dbus-x11 qt6-wayland)
+  libxtst-dev dbus at-spi2-core python3-pyatspi dbus-x11 qt6-wayland orca speech-dispatcher)
 # What the Windows build and its tests under Wine need: CMake, make and the machine's own compiler
 # (which builds the tool that turns the program's pictures into icon files), the 32-bit cross
 # compiler of the win32 thread variant (cmake/i686-w64-mingw32.cmake says why), Wine (whose

@@ -15,16 +15,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_client import fail, find, find_app, press_key, wait_for, window_named
+
 ROWS = COLS = 6
-KEYS = {"Right": 0xFF53, "Up": 0xFF52, "Down": 0xFF54, "Home": 0xFF50, "space": 0x20,
-        "Menu": 0xFF67}
 COVERED, FLAG, FLAG_ON_MINE = "закрыта", "флажок", "флажок на мине"
 MINE, BLAST, EMPTY = "мина", "взорванная мина", "пусто"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 class Reader:
@@ -55,41 +50,6 @@ class Reader:
         taken = [e for e in self.events if wanted(e)]
         self.events = [e for e in self.events if not wanted(e)]
         return taken
-
-
-def wait_for(what, find, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail(f"no {what} within {seconds} s")
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name == "zorvik":
-            return app
-    return None
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRole() == role and (name is None or a.name == name))
-
-
-def window_named(app, title):
-    for window in app:
-        if window is not None and window.name == title:
-            return window
-    return None
-
-
-def press_key(name):
-    # As the registry types it: a key with a modifier held does not come through as one.
-    pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
 
 
 FIELDS = ("по горизонтали", "по вертикали", "Количество мин")

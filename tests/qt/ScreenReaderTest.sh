@@ -1,23 +1,56 @@
 #!/usr/bin/env bash
-# Runs ScreenReaderTest.py against PROGRAM as a screen reader would meet it: on an Xvfb of its own
-# with openbox, in a session bus of its own (dbus-run-session) whose accessibility bus and
-# registry (at-spi2-core) start on demand, with accessibility turned on as a reader turns it on.
-# The bus daemons' own chatter is left out of the output.
-#   ScreenReaderTest.sh PROGRAM
+# Runs a screen reader's test (SCRIPT, in Python) against PROGRAM as a reader would meet it: on an
+# Xvfb of its own with openbox, in a session bus of its own (dbus-run-session) whose accessibility
+# bus and registry (at-spi2-core) start on demand, with accessibility turned on as a reader turns
+# it on. With --orca, Orca itself runs there too, with its default settings, in a home of its own
+# whose speech-dispatcher speaks to no sound device; SCRIPT reads what Orca said from Orca's debug
+# log, $ORCA_LOG. The bus daemons' own chatter is left out of the output.
+#   ScreenReaderTest.sh [--orca] SCRIPT PROGRAM
 set -euo pipefail
-program=$1
+orca=false
+if [ "$1" = --orca ]; then
+  orca=true
+  shift
+fi
+script=$1 program=$2
 here=$(dirname "$0")
 source "$here/../../tools/deps.sh"
+if $orca && ! command -v orca >/dev/null; then
+  echo "FAIL: Orca is not installed (tools/test installs orca and speech-dispatcher)"
+  exit 1
+fi
 start_xvfb 1280x1024x24
 export QT_QPA_PLATFORM=xcb  # the suite runs with the offscreen platform
 openbox >/dev/null 2>&1 &
 wm=$!
 add_exit_trap 'kill $wm 2>/dev/null || true'
+if $orca; then
+  home=$(mktemp -d)
+  add_exit_trap "rm -rf '$home'"
+  export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run ORCA_LOG=$home/orca.log
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME/orca"
+  # A synthesizer that says nothing, on ALSA's device that plays nothing.
+  printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' \
+    'AddModule "silent" "sd_generic" "silent.conf"' 'DefaultModule "silent"' \
+    >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  printf '%s\n' 'GenericExecuteSynth "true"' 'AddVoice "ru" "MALE1" "ru"' \
+    'AddVoice "en" "MALE1" "en"' >"$XDG_CONFIG_HOME/speech-dispatcher/modules/silent.conf"
+  # Orca writes its debug log through a buffer: each line is written as it is made instead.
+  printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_buffering=True)' \
+    >"$XDG_DATA_HOME/orca/orca-customizations.py"
+fi
 # The system's Python: pyatspi and its GObject bindings are Debian packages of it.
 dbus-run-session -- bash -c '
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null
-  /usr/bin/python3 "$1" "$2"' bash "$here/ScreenReaderTest.py" "$program" 2>&1 |
+  if [ "$1" = true ]; then
+    orca --debug --debug-file "$ORCA_LOG" >/dev/null 2>&1 &
+    reader=$!
+    trap "kill $reader 2>/dev/null; wait $reader 2>/dev/null" EXIT
+  fi
+  PYTHONPATH="$2" /usr/bin/python3 "$3" "$4"' bash "$orca" "$here" "$script" "$program" 2>&1 |
   { grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
     -e 'SpiRegistry daemon is running' || true; }

@@ -1,0 +1,229 @@
+"""What Orca, with its default settings, says as a blind player plays the game from the keyboard.
+
+Run by ScreenReaderTest.sh --orca, which starts Orca on a display and session bus of its own; what
+Orca says is read from the SPEECH OUTPUT lines of its debug log. Plays the settings window (each
+field's label and value as the focus comes to it, the values as keys change them), the board
+taking the focus (the table, then the cursor's cell), moves, a flag set and taken off, Space on a
+number and on a flood, a loss, a new game, and a won game on a board with one mine. What
+Orca says of a press must be the cursor's cell's news as the accessibility bus gives it.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from atspi_client import fail, find, find_app, press_key, wait_for, window_named
+
+COVERED = "закрыта"
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+
+
+class Orca:
+    """What Orca says, line by line of its log, from where the last action left it."""
+
+    def __init__(self, log):
+        self.log = log
+        self.read = 0
+
+    def new_speech(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return [], 0
+        said = [m.group(1).strip().rstrip(".") for m in map(SPOKEN.search, lines[self.read:]) if m]
+        return said, len(lines)
+
+    def after(self, action, quiet=0.5, deadline=4.0):
+        """Does the action and returns what Orca says of it: everything until it has been quiet
+        for a while, or nothing once the deadline passes in silence."""
+        self.read = self.new_speech()[1]
+        action()
+        said, last, start = [], time.monotonic(), time.monotonic()
+        while True:
+            time.sleep(0.05)
+            now_said, lines = self.new_speech()
+            if len(now_said) > len(said):
+                said, last = now_said, time.monotonic()
+            if said and time.monotonic() - last > quiet:
+                break
+            if not said and time.monotonic() - start > deadline:
+                break
+        self.read = lines
+        return said
+
+    def expect(self, what, action, *wanted):
+        said = self.after(action)
+        missing = [w for w in wanted if w not in said]
+        if missing:
+            fail(f"{what}: Orca said {said}, not {missing}")
+        print(f"{what}: {said}")
+        return said
+
+
+def key(name):
+    return lambda: press_key(name)
+
+
+class Board:
+    """The board as the bus shows it, and where the test has put the cursor."""
+
+    def __init__(self, app, rows, cols):
+        self.window = wait_for("game window", lambda: window_named(app, "Зорвик"))
+        self.table = find(self.window, pyatspi.ROLE_TABLE, "Поле").queryTable()
+        self.rows, self.cols = rows, cols
+        self.cursor = (1, 1)
+
+    def cell(self, row, col):
+        return self.table.getAccessibleAt(row - 1, col - 1)
+
+    def names(self):
+        return {(r, c): self.cell(r, c).name
+                for r in range(1, self.rows + 1) for c in range(1, self.cols + 1)}
+
+    def move_to(self, orca, target):
+        """Moves the cursor there with the arrows, hearing the cell at each step."""
+        while self.cursor != target:
+            (row, col), (to_row, to_col) = self.cursor, target
+            if col != to_col:
+                name, col = ("Right", col + 1) if to_col > col else ("Left", col - 1)
+            else:
+                name, row = ("Down", row + 1) if to_row > row else ("Up", row - 1)
+            self.cursor = (row, col)
+            orca.expect(name, key(name), self.cell(row, col).name)
+
+    def press(self, orca, name):
+        """Space or the Menu key at the cursor: Orca says the cell's news, as the bus gives it."""
+        before = self.names()
+        said = orca.after(key(name))
+        cell = self.cell(*self.cursor)
+        news = cell.description
+        if not news or said[-1:] != [news]:
+            fail(f"{name} on {self.cursor}: Orca said {said}, the cell's news is {news!r}")
+        after = self.names()
+        opened = [c for c in after if before[c] == COVERED and after[c] not in (COVERED, "мина")]
+        print(f"{name} on {self.cursor}: {said}")
+        return news, after, len(opened)
+
+
+def start(orca, program):
+    """The program starts with the focus in the first field: its label and its whole value."""
+    wait_for("Orca", lambda: orca.new_speech()[0] or None, 30)
+    said = orca.after(lambda: processes.append(subprocess.Popen([program])), deadline=20)
+    if "по горизонтали 10 spin button" not in said:
+        fail(f"the settings window opened and Orca said {said}")
+    print(f"start: {said}")
+
+
+def play_the_settings(orca, app):
+    orca.expect("Up in a field", key("Up"), "11")
+    orca.expect("Down in a field", key("Down"), "10")
+    orca.expect("Tab to the second field", key("Tab"), "по вертикали 10 spin button")
+    orca.expect("Tab to OK", key("Tab"), "OK push button")
+    orca.expect("OK", key("space"), "Поле", "table with 10 rows 10 columns", COVERED)
+    return Board(app, 10, 10)
+
+
+def play_to_the_end(orca, board):
+    """Opens covered cells row by row until the game is lost, hearing each press; returns which
+    of a number and a flood were heard."""
+    heard = set()
+    for row in range(1, board.rows + 1):
+        for col in range(1, board.cols + 1):
+            if board.cell(row, col).name != COVERED:
+                continue
+            board.move_to(orca, (row, col))
+            news, after, opened = board.press(orca, "space")
+            if news.startswith("Поражение"):
+                if news != "Поражение, взорванная мина":
+                    fail(f"the loss was told as {news!r}")
+                return heard
+            if after[(row, col)] == "пусто":
+                if not re.fullmatch(rf"пусто, открыт[оа] {opened} клет(ка|ки|ок)", news):
+                    fail(f"a flood of {opened} cells was told as {news!r}")
+                heard.add("flood")
+            elif news != after[(row, col)]:
+                fail(f"a number was told as {news!r}")
+            else:
+                heard.add("number")
+    fail("every cell opened and no loss")
+
+
+def new_game(orca, board, menu):
+    item = find(board.window, pyatspi.ROLE_MENU_ITEM, menu)
+    item.queryAction().doAction(0)
+    time.sleep(0.5)
+    board.cursor = (1, 1)
+
+
+def play_a_loss(orca, board):
+    """A flag set and taken off; then numbers, floods and a loss, as many games as it takes."""
+    board.move_to(orca, (1, 2))
+    board.move_to(orca, (2, 2))
+    if board.press(orca, "Menu")[0] != "флажок" or board.press(orca, "Menu")[0] != COVERED:
+        fail("a flag set and taken off was not told so")
+    heard = set()
+    for _ in range(20):
+        heard |= play_to_the_end(orca, board)
+        new_game(orca, board, "Новая игра")
+        if heard == {"number", "flood"}:
+            orca.expect("a move in a new game", key("Right"), COVERED)
+            board.cursor = (1, 2)
+            return
+    fail(f"twenty games and only {heard} heard")
+
+
+def play_a_win(orca, app, board):
+    """The settings again, typed: a board of 6 across and 7 down with one mine, opened until only
+    the mine is covered, which the winning flag then marks."""
+    new_game(orca, board, "Настройка")
+    for field, typed in (("Количество мин", "1"), ("по горизонтали", "6"), ("по вертикали", "7")):
+        orca.expect(f"Tab to {field}", key("Tab"), f"{field} 10 spin button")
+        # The key's echo, then the field's new value. (Orca keeps one last value for every field
+        # and says nothing of a value equal to it: hence three different ones.)
+        if orca.expect(f"{typed} typed in {field}", key(typed), typed).count(typed) < 2:
+            fail(f"the value {typed} typed in {field} was not told")
+    orca.expect("Tab to OK", key("Tab"), "OK push button")
+    orca.expect("OK", key("space"), "table with 7 rows 6 columns")
+    board = Board(app, 7, 6)
+    for _ in range(20):
+        for cell in board.names():
+            if board.cell(*cell).name == COVERED and len(
+                    [n for n in board.names().values() if n == COVERED]) > 1:
+                board.move_to(orca, cell)
+                news = board.press(orca, "space")[0]
+                if news.startswith("Поражение"):
+                    break
+        else:
+            mine = [c for c, n in board.names().items() if n == COVERED][0]
+            board.move_to(orca, mine)
+            if board.press(orca, "Menu")[0] != "Победа, флажок на мине":
+                fail("the winning flag was not told as the win")
+            return
+        new_game(orca, board, "Новая игра")
+    fail("twenty games lost on a board of one mine")
+
+
+processes = []
+
+
+def main():
+    orca = Orca(os.environ["ORCA_LOG"])
+    try:
+        start(orca, sys.argv[1])
+        app = wait_for("program on the accessibility bus", find_app)
+        board = play_the_settings(orca, app)
+        play_a_loss(orca, board)
+        play_a_win(orca, app, board)
+    finally:
+        for process in processes:
+            process.terminate()
+            process.wait()
+    print("PASS")
+
+
+main()
