@@ -38,26 +38,24 @@ class Orca:
         said = [m.group(1).strip().rstrip(".") for m in map(SPOKEN.search, lines[self.read:]) if m]
         return said, len(lines)
 
-    def after(self, action, quiet=0.5, deadline=4.0):
-        """Does the action and returns what Orca says of it: everything until it has been quiet
-        for a while, or nothing once the deadline passes in silence."""
+    def after(self, action, done=bool, quiet=0.5, deadline=10.0):
+        """Does the action and returns what Orca says of it: everything until what it has said
+        is done(said) and it has been quiet for a while, or until the deadline."""
         self.read = self.new_speech()[1]
         action()
-        said, last, start = [], time.monotonic(), time.monotonic()
-        while True:
+        said, lines, last, start = [], self.read, time.monotonic(), time.monotonic()
+        while time.monotonic() - start < deadline:
             time.sleep(0.05)
             now_said, lines = self.new_speech()
             if len(now_said) > len(said):
                 said, last = now_said, time.monotonic()
-            if said and time.monotonic() - last > quiet:
-                break
-            if not said and time.monotonic() - start > deadline:
+            if done(said) and time.monotonic() - last > quiet:
                 break
         self.read = lines
         return said
 
     def expect(self, what, action, *wanted):
-        said = self.after(action)
+        said = self.after(action, lambda said: all(w in said for w in wanted))
         missing = [w for w in wanted if w not in said]
         if missing:
             fail(f"{what}: Orca said {said}, not {missing}")
@@ -99,7 +97,7 @@ class Board:
     def press(self, orca, name):
         """Space or the Menu key at the cursor: Orca says the cell's news, as the bus gives it."""
         before = self.names()
-        said = orca.after(key(name))
+        said = orca.after(key(name), lambda said: [s for s in said if s != "space"])
         cell = self.cell(*self.cursor)
         news = cell.description
         if not news or said[-1:] != [news]:
@@ -113,7 +111,8 @@ class Board:
 def start(orca, program):
     """The program starts with the focus in the first field: its label and its whole value."""
     wait_for("Orca", lambda: orca.new_speech()[0] or None, 30)
-    said = orca.after(lambda: processes.append(subprocess.Popen([program])), deadline=20)
+    said = orca.after(lambda: processes.append(subprocess.Popen([program])),
+                      lambda said: "по горизонтали 10 spin button" in said, deadline=20)
     if "по горизонтали 10 spin button" not in said:
         fail(f"the settings window opened and Orca said {said}")
     print(f"start: {said}")
