@@ -17,17 +17,6 @@ CellPos CellOfChild(const Game& game, LONG child) {
   return {(child - 1) / game.ColCount + 1, (child - 1) % game.ColCount + 1};
 }
 
-HRESULT GiveChild(VARIANT* out, LONG child) {
-  out->vt = VT_I4;
-  out->lVal = child;
-  return S_OK;
-}
-
-HRESULT GiveNothing(VARIANT* out) {
-  out->vt = VT_EMPTY;
-  return S_FALSE;
-}
-
 RECT ToScreen(HWND window, const Rect& r) {
   RECT screen{r.X1, r.Y1, r.X2, r.Y2};
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&screen), 2);
@@ -95,7 +84,7 @@ class BoardAccessible final : public AccessibleObject {
     role->vt = VT_EMPTY;
     LONG child = 0;
     if (const HRESULT known = Check(id, &child); known != S_OK) return known;
-    return GiveChild(role, child == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
+    return GiveNumber(role, child == CHILDID_SELF ? ROLE_SYSTEM_TABLE : ROLE_SYSTEM_CELL);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
     if (state == nullptr) return E_POINTER;
@@ -103,14 +92,14 @@ class BoardAccessible final : public AccessibleObject {
     LONG child = 0;
     if (const HRESULT known = Check(id, &child); known != S_OK) return known;
     const bool focused = child != CHILDID_SELF && FocusedChild() == child;
-    return GiveChild(state, STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0));
+    return GiveNumber(state, STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0));
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (focus == nullptr) return E_POINTER;
     focus->vt = VT_EMPTY;
     if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
     const std::optional<LONG> child = FocusedChild();
-    return child ? GiveChild(focus, *child) : S_FALSE;
+    return child ? GiveNumber(focus, *child) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                         VARIANT id) override {
@@ -131,7 +120,7 @@ class BoardAccessible final : public AccessibleObject {
     LONG from = 0;
     if (const HRESULT known = Check(start, &from); known != S_OK) return known;
     const std::optional<LONG> to = Navigate(direction, from);
-    return to ? GiveChild(end, *to) : S_FALSE;
+    return to ? GiveNumber(end, *to) : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
     if (hit == nullptr) return E_POINTER;
@@ -143,7 +132,7 @@ class BoardAccessible final : public AccessibleObject {
     GetClientRect(window_, &client);
     if (!PtInRect(&client, at)) return GiveNothing(hit);
     const CellPos cell = MapPress(at.x, at.y);
-    return GiveChild(hit, IsPlayingCell(*game_, cell) ? ChildIdOf(*game_, cell) : CHILDID_SELF);
+    return GiveNumber(hit, IsPlayingCell(*game_, cell) ? ChildIdOf(*game_, cell) : CHILDID_SELF);
   }
 
   // Nothing more to read or do: no value, help, shortcut, selection or default action.
@@ -249,9 +238,7 @@ class BoardAccessible final : public AccessibleObject {
     LONG child = 0;
     if (const HRESULT known = Check(id, &child); known != S_OK) return known;
     const std::string text = textOf(child);
-    if (text.empty()) return S_FALSE;
-    *out = Calls().SysAllocString(ToUtf16(text).c_str());
-    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+    return text.empty() ? S_FALSE : GiveString(out, ToUtf16(text));
   }
 
   HRESULT GiveNone(const VARIANT& id, BSTR* out) const {

@@ -104,7 +104,7 @@ void TLabel::Paint(HDC dc) const {
   SelectObject(dc, oldFont);
 }
 
-void PaintLabels(HWND window, std::initializer_list<const TLabel*> labels) {
+void PaintLabels(HWND window, std::span<const TLabel* const> labels) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
   for (const TLabel* label : labels) label->Paint(dc);

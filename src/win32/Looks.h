@@ -4,8 +4,9 @@
 
 #include "win32/WinApi.h"
 
-#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "forms/Layouts.h"
 
@@ -29,6 +30,7 @@ void KeepOnScreen(HWND window);
 class TLabel {
  public:
   explicit TLabel(const ControlLayout& layout);
+  std::string_view Text() const { return layout_.Text; }
   // Its place in its parent's client area.
   const Bounds& Place() const { return place_; }
   void Paint(HDC dc) const;
@@ -39,7 +41,7 @@ class TLabel {
   Bounds place_;
 };
 // The window's paint message: its background, then the labels on it.
-void PaintLabels(HWND window, std::initializer_list<const TLabel*> labels);
+void PaintLabels(HWND window, std::span<const TLabel* const> labels);
 
 // A control's designed text in its font: the width of one line, and the height of its lines broken
 // at the width.

@@ -1,7 +1,9 @@
 #include "win32/Oleacc.h"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "win32/Utf16.h"
 
@@ -27,13 +29,11 @@ void Find(HMODULE dll, const char* name, Function& function) {
           : nullptr;
 }
 
-// The system's object for a control with another name: every call goes to the system's object
-// but the name's, which windows of the system's own classes cannot be given otherwise (a control's
-// name comes from a label window before it, and the program's labels have none).
-class NamedAccessible final : public AccessibleObject {
+// The system's object for a window, with what it answers changed where a derived class says:
+// every call it leaves goes to the system's object.
+class SystemAccessible : public AccessibleObject {
  public:
-  NamedAccessible(IAccessible* system, std::wstring name)
-      : system_(system), name_(std::move(name)) {}
+  explicit SystemAccessible(IAccessible* system) : system_(system) {}
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     return system_->GetTypeInfoCount(count);
@@ -52,12 +52,8 @@ class NamedAccessible final : public AccessibleObject {
   }
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accName(child, name);
-    if (name == nullptr) return E_POINTER;
-    *name = Calls().SysAllocString(name_.c_str());
-    return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    return system_->get_accName(child, name);
   }
-
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     return system_->get_accParent(parent);
   }
@@ -120,14 +116,245 @@ class NamedAccessible final : public AccessibleObject {
     return system_->put_accValue(child, value);
   }
 
- private:
-  ~NamedAccessible() override { system_->Release(); }
+ protected:
+  ~SystemAccessible() override { system_->Release(); }
 
   IAccessible* system_;  // one reference of ours
+};
+
+// The system's object for a control with another name, which windows of the system's own classes
+// cannot be given otherwise (a control's name comes from a label window before it, and the
+// program's labels have none).
+class NamedAccessible final : public SystemAccessible {
+ public:
+  NamedAccessible(IAccessible* system, std::wstring name)
+      : SystemAccessible(system), name_(std::move(name)) {}
+
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accName(child, name);
+    return GiveString(name, name_);
+  }
+
+ private:
   std::wstring name_;
 };
 
+// A label that a window draws on itself, as its client object tells it.
+struct DrawnLabel {
+  std::wstring Text;
+  Bounds Place;  // in the window's client area
+};
+
+// A label's answers where it has nothing to give, and no text.
+HRESULT NoMember(const DrawnLabel&) { return DISP_E_MEMBERNOTFOUND; }
+auto NoText(BSTR* out) {
+  return [out](const DrawnLabel& label) {
+    if (out != nullptr) *out = nullptr;
+    return NoMember(label);
+  };
+}
+
+// The system's client object of a window of ours, with the labels it draws on itself as static
+// texts, its first children, before the system's own (the window's controls): with n labels,
+// child id n + k is the system's k-th child, and the child ids that the system's object gives and
+// takes are shifted by n.
+class LabelledClient final : public SystemAccessible {
+ public:
+  LabelledClient(IAccessible* system, HWND window, std::vector<DrawnLabel> labels)
+      : SystemAccessible(system), window_(window), labels_(std::move(labels)) {}
+
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    const HRESULT result = system_->get_accChildCount(count);
+    if (SUCCEEDED(result)) *count += LabelCount();
+    return result;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** child) override {
+    if (child == nullptr) return E_POINTER;
+    *child = nullptr;
+    if (LabelAt(id)) return S_FALSE;  // a simple element
+    if (id.vt != VT_I4 || id.lVal <= CHILDID_SELF) return system_->get_accChild(id, child);
+    VARIANT found{};
+    if (const HRESULT result = GiveChild(id.lVal, &found); result != S_OK) return result;
+    if (found.vt != VT_DISPATCH) return S_FALSE;
+    *child = found.pdispVal;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
+    return Route(
+        id, [&](const DrawnLabel& label) { return GiveString(name, label.Text); },
+        [&](VARIANT system) { return system_->get_accName(system, name); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
+    return Route(
+        id, [&](const DrawnLabel&) { return GiveNumber(role, ROLE_SYSTEM_STATICTEXT); },
+        [&](VARIANT system) { return system_->get_accRole(system, role); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
+    return Route(
+        id,
+        [&](const DrawnLabel&) {
+          const LONG shown = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
+          return GiveNumber(state, STATE_SYSTEM_READONLY | shown);
+        },
+        [&](VARIANT system) { return system_->get_accState(system, state); });
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT id) override {
+    return Route(
+        id,
+        [&](const DrawnLabel& label) {
+          if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
+            return E_POINTER;
+          POINT corner{label.Place.Left, label.Place.Top};
+          ClientToScreen(window_, &corner);
+          *left = corner.x;
+          *top = corner.y;
+          *width = label.Place.Width;
+          *height = label.Place.Height;
+          return S_OK;
+        },
+        [&](VARIANT system) { return system_->accLocation(left, top, width, height, system); });
+  }
+  // A point on a label, which the system's object takes for its own, is the label's.
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
+    const HRESULT result = system_->accHitTest(x, y, hit);
+    if (result != S_OK || hit->vt != VT_I4 || hit->lVal != CHILDID_SELF)
+      return ShiftToOurs(result, hit);
+    POINT at{x, y};
+    ScreenToClient(window_, &at);
+    for (LONG i = 0; i < LabelCount(); ++i) {
+      const Bounds& place = labels_[static_cast<size_t>(i)].Place;
+      const RECT r{place.Left, place.Top, place.Left + place.Width, place.Top + place.Height};
+      if (PtInRect(&r, at)) return GiveNumber(hit, i + 1);
+    }
+    return result;
+  }
+  // The first and the last child, and the next and the previous of one, go by the children's
+  // order; the other steps are the system's, and none leads from a label.
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+    if (end == nullptr) return E_POINTER;
+    end->vt = VT_EMPTY;
+    LONG count = 0;
+    if (const HRESULT result = get_accChildCount(&count); FAILED(result)) return result;
+    if (start.vt == VT_I4 && start.lVal > count) return E_INVALIDARG;
+    if (const std::optional<LONG> to = StepInOrder(direction, start, count))
+      return *to >= 1 && *to <= count ? GiveChild(*to, end) : GiveNothing(end);
+    if (LabelAt(start)) return GiveNothing(end);
+    return ShiftToOurs(system_->accNavigate(direction, ToSystem(start), end), end);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    return ShiftToOurs(system_->get_accFocus(focus), focus);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    return ShiftToOurs(system_->get_accSelection(selection), selection);
+  }
+
+  // A label has no value, help, shortcut or action, and cannot be selected or renamed.
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
+    return Route(id, NoText(value),
+                 [&](VARIANT system) { return system_->get_accValue(system, value); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
+    return Route(id, NoText(description),
+                 [&](VARIANT system) { return system_->get_accDescription(system, description); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT id, BSTR* help) override {
+    return Route(id, NoText(help),
+                 [&](VARIANT system) { return system_->get_accHelp(system, help); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT id, LONG* topic) override {
+    return Route(id, NoText(file),
+                 [&](VARIANT system) { return system_->get_accHelpTopic(file, system, topic); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* shortcut) override {
+    return Route(id, NoText(shortcut), [&](VARIANT system) {
+      return system_->get_accKeyboardShortcut(system, shortcut);
+    });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
+    return Route(id, NoText(action),
+                 [&](VARIANT system) { return system_->get_accDefaultAction(system, action); });
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT id) override {
+    return Route(id, NoMember, [&](VARIANT system) { return system_->accSelect(flags, system); });
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT id) override {
+    return Route(id, NoMember, [&](VARIANT system) { return system_->accDoDefaultAction(system); });
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT id, BSTR name) override {
+    return Route(id, NoMember, [&](VARIANT system) { return system_->put_accName(system, name); });
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT id, BSTR value) override {
+    return Route(id, NoMember,
+                 [&](VARIANT system) { return system_->put_accValue(system, value); });
+  }
+
+ private:
+  LONG LabelCount() const { return static_cast<LONG>(labels_.size()); }
+
+  // The label that `id` names; none for the object itself and the system's children.
+  const DrawnLabel* LabelAt(const VARIANT& id) const {
+    if (id.vt != VT_I4 || id.lVal < 1 || id.lVal > LabelCount()) return nullptr;
+    return &labels_[static_cast<size_t>(id.lVal - 1)];
+  }
+  VARIANT ToSystem(VARIANT id) const {
+    if (id.vt == VT_I4 && id.lVal > LabelCount()) id.lVal -= LabelCount();
+    return id;
+  }
+  HRESULT ShiftToOurs(HRESULT result, VARIANT* id) const {
+    if (result == S_OK && id->vt == VT_I4 && id->lVal > CHILDID_SELF) id->lVal += LabelCount();
+    return result;
+  }
+
+  // `ofLabel` answers for a label, `ofSystem` with the system's id for the rest.
+  template <typename OfLabel, typename OfSystem>
+  HRESULT Route(const VARIANT& id, OfLabel ofLabel, OfSystem ofSystem) const {
+    if (const DrawnLabel* label = LabelAt(id)) return ofLabel(*label);
+    return ofSystem(ToSystem(id));
+  }
+
+  static std::optional<LONG> StepInOrder(LONG direction, const VARIANT& start, LONG count) {
+    if (start.vt != VT_I4) return std::nullopt;
+    if (start.lVal == CHILDID_SELF && direction == NAVDIR_FIRSTCHILD) return 1;
+    if (start.lVal == CHILDID_SELF && direction == NAVDIR_LASTCHILD) return count;
+    if (start.lVal > CHILDID_SELF && direction == NAVDIR_NEXT) return start.lVal + 1;
+    if (start.lVal > CHILDID_SELF && direction == NAVDIR_PREVIOUS) return start.lVal - 1;
+    return std::nullopt;
+  }
+
+  // Child `id` as readers are given it: a label's id, the system's child as its enumeration
+  // gives it (Wine's object finds no child by its number), an object or its shifted id.
+  HRESULT GiveChild(LONG id, VARIANT* out) const {
+    if (id <= LabelCount()) return GiveNumber(out, id);
+    LONG got = 0;
+    const HRESULT result = Calls().AccessibleChildren(system_, id - LabelCount() - 1, 1, out, &got);
+    if (FAILED(result) || got != 1) return E_INVALIDARG;
+    return ShiftToOurs(S_OK, out);
+  }
+
+  HWND window_;
+  std::vector<DrawnLabel> labels_;
+};
+
 }  // namespace
+
+HRESULT GiveNumber(VARIANT* out, LONG number) {
+  if (out == nullptr) return E_POINTER;
+  out->vt = VT_I4;
+  out->lVal = number;
+  return S_OK;
+}
+
+HRESULT GiveNothing(VARIANT* out) {
+  out->vt = VT_EMPTY;
+  return S_FALSE;
+}
+
+HRESULT GiveString(BSTR* out, const std::wstring& text) {
+  if (out == nullptr) return E_POINTER;
+  *out = Calls().SysAllocString(text.c_str());
+  return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+}
 
 HRESULT AccessibleObject::QueryInterface(REFIID id, void** object) {
   if (object == nullptr) return E_POINTER;
@@ -154,6 +381,7 @@ const ReaderCalls& Calls() {
     HMODULE oleacc = LoadSystemDll(L"oleacc.dll");
     Find(oleacc, "LresultFromObject", found.LresultFromObject);
     Find(oleacc, "CreateStdAccessibleObject", found.CreateStdAccessibleObject);
+    Find(oleacc, "AccessibleChildren", found.AccessibleChildren);
     Find(LoadSystemDll(L"oleaut32.dll"), "SysAllocString", found.SysAllocString);
     Find(LoadSystemDll(L"ole32.dll"), "CoInitialize", found.CoInitialize);
     return found;
@@ -172,17 +400,34 @@ LRESULT AnswerWith(IAccessible* object, WPARAM flags) {
   return answer < 0 ? 0 : answer;
 }
 
-LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name) {
+namespace {
+
+// The answer with the system's client object for `window` as `Made` changes it; 0 where the
+// system's DLLs are missing.
+template <typename Made, typename... Args>
+LRESULT AnswerWithSystemsClient(HWND window, WPARAM flags, Args&&... args) {
   const ReaderCalls& calls = Calls();
   if (!calls.Loaded()) return 0;
   IAccessible* system = nullptr;
-  if (FAILED(calls.CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+  if (FAILED(calls.CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
                                              reinterpret_cast<void**>(&system))))
     return 0;
-  auto* named = new NamedAccessible(system, ToUtf16(name));
-  const LRESULT answer = AnswerWith(named, flags);
-  named->Release();
+  auto* made = new Made(system, std::forward<Args>(args)...);
+  const LRESULT answer = AnswerWith(made, flags);
+  made->Release();
   return answer;
+}
+
+}  // namespace
+
+LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name) {
+  return AnswerWithSystemsClient<NamedAccessible>(control, flags, ToUtf16(name));
+}
+
+LRESULT AnswerLabelledClient(HWND window, WPARAM flags, std::span<const TLabel* const> labels) {
+  std::vector<DrawnLabel> told;
+  for (const TLabel* label : labels) told.push_back({ToUtf16(label->Text()), label->Place()});
+  return AnswerWithSystemsClient<LabelledClient>(window, flags, window, std::move(told));
 }
 
 }  // namespace zorvik

@@ -2,8 +2,11 @@
 // first request rather than imported, so that a program no reader asks of loads none of them.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "win32/Looks.h"
 #include "win32/WinApi.h"
 
 // After the program's own header, which takes Windows' API as it wants it.
@@ -14,11 +17,13 @@ namespace zorvik {
 struct ReaderCalls {
   decltype(&::LresultFromObject) LresultFromObject = nullptr;
   decltype(&::CreateStdAccessibleObject) CreateStdAccessibleObject = nullptr;
+  decltype(&::AccessibleChildren) AccessibleChildren = nullptr;
   decltype(&::SysAllocString) SysAllocString = nullptr;
   decltype(&::CoInitialize) CoInitialize = nullptr;
 
   bool Loaded() const {
-    return LresultFromObject && CreateStdAccessibleObject && SysAllocString && CoInitialize;
+    return LresultFromObject && CreateStdAccessibleObject && AccessibleChildren && SysAllocString &&
+           CoInitialize;
   }
 };
 
@@ -41,11 +46,21 @@ class AccessibleObject : public IAccessible {
 // Loaded once, and kept for the process's life as the objects given to readers need them.
 const ReaderCalls& Calls();
 
+// An answer's value: a number (a child id, a role, a state), nothing (S_FALSE), or a string.
+HRESULT GiveNumber(VARIANT* out, LONG number);
+HRESULT GiveNothing(VARIANT* out);
+HRESULT GiveString(BSTR* out, const std::wstring& text);
+
 // WM_GETOBJECT's answer with `object`; 0 where it cannot be given.
 LRESULT AnswerWith(IAccessible* object, WPARAM flags);
 
 // WM_GETOBJECT's answer for the client object of a system control named `name`: the system's own
 // object for it, but for its name. 0 where the system's DLLs are missing.
 LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name);
+
+// WM_GETOBJECT's answer for the client object of a window of ours that draws `labels` on itself:
+// the system's own object for it, with the labels as static texts in their places, its children
+// before the system's (the window's controls). 0 where the system's DLLs are missing.
+LRESULT AnswerLabelledClient(HWND window, WPARAM flags, std::span<const TLabel* const> labels);
 
 }  // namespace zorvik

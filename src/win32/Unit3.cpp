@@ -5,6 +5,7 @@
 
 #include "forms/Unit3.h"
 #include "win32/Looks.h"
+#include "win32/Oleacc.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 
@@ -102,8 +103,14 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(lastFocus_);
       return 0;
     case WM_PAINT:
-      PaintLabels(Handle, {&Label1, &Label2, &Label3, &Label4});
+      PaintLabels(Handle, Labels());
       return 0;
+    case WM_GETOBJECT:
+      // A screen reader asks for the window: the labels, drawn with no windows of their own, are
+      // among its objects as static texts.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT client = AnswerLabelledClient(Handle, wParam, Labels())) return client;
+      return Window::WndProc(message, wParam, lParam);
     case WM_DRAWITEM:
       DrawBitBtn1(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;

@@ -1,6 +1,8 @@
 // The settings window, the application's main window: the board size and the mine count.
 #pragma once
 
+#include <array>
+
 #include "forms/Form.h"
 #include "win32/Looks.h"
 #include "win32/SpinEdit.h"
@@ -29,6 +31,7 @@ class TForm3 final : public Window, public Form {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  std::array<const TLabel*, 4> Labels() const { return {&Label1, &Label2, &Label3, &Label4}; }
   void DrawBitBtn1(const DRAWITEMSTRUCT& item);
 
   HWND lastFocus_;  // the control that had the focus when the window was last active

@@ -1,6 +1,7 @@
 // The board as a screen reader meets it through Microsoft Active Accessibility, from a client in
 // this process: a table of named cells with their places, the keyboard's cursor its focus, and
-// what the window tells through a WinEvent hook as a game is played to a loss and to a win.
+// what the window tells through a WinEvent hook as a game is played to a loss and to a win; and
+// the settings window's labels among its objects.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -318,4 +319,78 @@ TEST_F(FormsTest, TheSettingsFieldsAreNamedByTheirLabels) {
         << label;
     object->Release();
   }
+}
+
+namespace {
+
+// A child as a reader walking a window meets it: a simple element read from its parent, a child
+// window from its own client object (Wine's window objects lead nowhere).
+std::string NameOfChild(IAccessible* parent, VARIANT& child) {
+  if (child.vt == VT_I4) return TextOf(&IAccessible::get_accName, parent, child.lVal);
+  if (child.vt != VT_DISPATCH) return "(no child)";
+  IAccessible* object = nullptr;
+  HWND window = nullptr;
+  if (SUCCEEDED(child.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&object))))
+    WindowFromAccessibleObject(object, &window);
+  if (object != nullptr) object->Release();
+  VariantClear(&child);
+  IAccessible* client = nullptr;
+  if (window == nullptr || FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                                             reinterpret_cast<void**>(&client))))
+    return "(no window)";
+  std::string name = TextOf(&IAccessible::get_accName, client, CHILDID_SELF);
+  client->Release();
+  return name;
+}
+
+}  // namespace
+
+// The labels have no windows, so the window's client object gives them as static texts, its first
+// children, before its controls, as the labels' windows once were; walked through its children or
+// step by step, a reader meets the headings and the fields' labels.
+TEST_F(FormsTest, WalkingTheSettingsWindowMeetsItsLabelsThenItsControls) {
+  IAccessible* client = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(Form3->Handle, OBJID_CLIENT, IID_IAccessible,
+                                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  const std::vector<std::string> expected{
+      "Количество клеток", "по горизонтали", "по вертикали", "Количество мин",
+      "по горизонтали",    "по вертикали",   "OK",           "Количество мин"};
+  LONG count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, 8);
+  std::vector<VARIANT> children(8);
+  LONG got = 0;
+  ASSERT_EQ(AccessibleChildren(client, 0, count, children.data(), &got), S_OK);
+  std::vector<std::string> listed;
+  for (VARIANT& child : children) listed.push_back(NameOfChild(client, child));
+  EXPECT_EQ(listed, expected);
+
+  std::vector<std::string> stepped;
+  VARIANT at{};
+  for (HRESULT step = client->accNavigate(NAVDIR_FIRSTCHILD, Id(CHILDID_SELF), &at);
+       step == S_OK && stepped.size() < 10;) {
+    const LONG index = static_cast<LONG>(stepped.size()) + 1;
+    stepped.push_back(NameOfChild(client, at));
+    step = client->accNavigate(NAVDIR_NEXT, Id(index), &at);
+  }
+  EXPECT_EQ(stepped, expected);
+
+  const TLabel* labels[]{&Form3->Label1, &Form3->Label2, &Form3->Label3, &Form3->Label4};
+  for (LONG child = 1; child <= 4; ++child) {
+    SCOPED_TRACE(child);
+    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
+    const Bounds& place = labels[child - 1]->Place();
+    POINT corner{place.Left, place.Top};
+    ClientToScreen(Form3->Handle, &corner);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    ASSERT_EQ(client->accLocation(&left, &top, &width, &height, Id(child)), S_OK);
+    EXPECT_EQ((std::vector<LONG>{left, top, width, height}),
+              (std::vector<LONG>{corner.x, corner.y, place.Width, place.Height}));
+    VARIANT hit{};
+    ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+    EXPECT_EQ(hit.vt, VT_I4);
+    EXPECT_EQ(hit.lVal, child);
+  }
+  client->Release();
 }
