@@ -30,8 +30,8 @@ RECT ToScreen(HWND window, const Rect& r) {
 // then answers that it is no longer connected.
 class BoardAccessible final : public AccessibleObject {
  public:
-  BoardAccessible(HWND window, const Game& game, const BoardCursor& cursor)
-      : window_(window), game_(&game), cursor_(&cursor) {}
+  BoardAccessible(HWND window, const Game& game, const BoardCursor& cursor, const ReaderNews& news)
+      : window_(window), game_(&game), cursor_(&cursor), news_(&news) {}
   void Disconnect() { game_ = nullptr; }
 
   // No type information: readers call the methods through the interface itself.
@@ -75,8 +75,10 @@ class BoardAccessible final : public AccessibleObject {
     });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
+    // The board's is the game's end; a cell's, the news of a press there.
     return GiveText(id, description, [this](LONG child) {
-      return child == CHILDID_SELF ? GameOutcome(*game_) : std::string();
+      return child == CHILDID_SELF ? GameOutcome(*game_)
+                                   : news_->DescriptionOf(CellOfChild(*game_, child));
     });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
@@ -251,6 +253,7 @@ class BoardAccessible final : public AccessibleObject {
   HWND window_;
   const Game* game_;  // none once the window is gone
   const BoardCursor* cursor_;
+  const ReaderNews* news_;
 };
 
 BoardReaders::BoardReaders(const HWND& window, const Game& game, const BoardCursor& cursor)
@@ -265,7 +268,7 @@ BoardReaders::~BoardReaders() {
 LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
   if (!Calls().Loaded()) return 0;
   if (board_ == nullptr) {
-    board_ = new BoardAccessible(window_, game_, cursor_);
+    board_ = new BoardAccessible(window_, game_, cursor_, news_);
     news_.Asked(game_);
   }
   return AnswerWith(board_, flags);
@@ -278,11 +281,16 @@ void BoardReaders::Tell(CellPos before) {
   if (news.Outcome)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
   if (news.FocusMoved) TellFocus();
+  // Readers speak the description of the object with the focus alone: the news of a press,
+  // the end among it, is the cursor's cell's.
+  if (news.Pressed) TellOfCursorsCell(EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
-void BoardReaders::TellFocus() {
+void BoardReaders::TellFocus() { TellOfCursorsCell(EVENT_OBJECT_FOCUS); }
+
+void BoardReaders::TellOfCursorsCell(DWORD event) {
   if (news_.Listening() && GetFocus() == window_)
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
+    NotifyWinEvent(event, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
 }
 
 }  // namespace zorvik

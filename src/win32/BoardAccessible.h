@@ -1,8 +1,9 @@
 // The board as screen readers meet it through Microsoft Active Accessibility: the game window's
 // client object is a table of cells, each named by the forms layer from the model, the keyboard's
-// cursor their focus, the game's end its description. oleacc.dll, which carries the calls between
-// a reader and the window, is loaded at a reader's first request: a game that no reader asks for
-// loads nothing more and tells nothing.
+// cursor their focus, the game's end its description, and the news of a press the description of
+// the cell pressed. oleacc.dll, which carries the calls between a reader and the window, is loaded
+// at a reader's first request: a game that no reader asks for loads nothing more and tells
+// nothing.
 #pragma once
 
 #include "forms/BoardNames.h"
@@ -27,13 +28,17 @@ class BoardReaders {
   // WM_GETOBJECT's answer for the client object, made at the first request; 0 where the system's
   // standard object is to answer instead (oleacc.dll missing).
   LRESULT AnswerClientObject(WPARAM flags);
-  // After a handler, once a reader has asked: the cells it renamed, the cursor's move from
-  // `before` while the window has the focus, and the game's end coming or going.
+  // After a handler, once a reader has asked: the cells it renamed, the game's end coming or
+  // going, and while the window has the focus, the cursor's move from `before` and the news of a
+  // press at the cursor's cell.
   void Tell(CellPos before);
   // The focus on the cursor's cell, as the window takes the focus.
   void TellFocus();
 
  private:
+  // The event of the cursor's cell, while a reader listens and the window has the focus.
+  void TellOfCursorsCell(DWORD event);
+
   const HWND& window_;
   const Game& game_;
   const BoardCursor& cursor_;

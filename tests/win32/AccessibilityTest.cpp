@@ -4,6 +4,7 @@
 // the settings window's labels among its objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,7 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
 
 Heard Focus(LONG child) { return {EVENT_OBJECT_FOCUS, child}; }
 Heard Renamed(LONG child) { return {EVENT_OBJECT_NAMECHANGE, child}; }
+Heard Described(LONG child) { return {EVENT_OBJECT_DESCRIPTIONCHANGE, child}; }
 const Heard OutcomeChanged{EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF};
 
 // The child id of the cell at (row, col) of the 10-by-10 board.
@@ -123,7 +125,10 @@ class AccessibilityTest : public FormsTest {
     return result == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
   }
   std::string Name(LONG child) { return TextOf(&IAccessible::get_accName, board_, child); }
-  std::string Outcome() { return TextOf(&IAccessible::get_accDescription, board_, CHILDID_SELF); }
+  std::string Description(LONG child) {
+    return TextOf(&IAccessible::get_accDescription, board_, child);
+  }
+  std::string Outcome() { return Description(CHILDID_SELF); }
   // The cells whose names are no longer the covered cell's.
   std::vector<Heard> RenamedSinceCovered() {
     std::vector<Heard> renamed;
@@ -250,18 +255,55 @@ TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
   std::vector<Heard> expected{Focus(Child(1, 10))};
   const std::vector<Heard> renamed = RenamedSinceCovered();
   expected.insert(expected.end(), renamed.begin(), renamed.end());
-  EXPECT_GT(renamed.size(), 10u);
+  expected.push_back(Described(Child(1, 10)));
+  EXPECT_EQ(renamed.size(), 94u);
   EXPECT_EQ(Listen(), expected);
   EXPECT_EQ(Name(Child(1, 10)), "пусто");
+  EXPECT_EQ(Description(Child(1, 10)), "пусто, открыто 94 клетки");
   EXPECT_EQ(Name(Child(1, 4)), "1");  // the rim
 }
 
-TEST_F(AccessibilityTest, ALossAndAWinAreHeardAsTheBoardsDescription) {
+// Each press is told as the description of the cell pressed, where the focus is, until the cursor
+// moves on.
+TEST_F(AccessibilityTest, EachPressIsHeardAsTheFocusedCellsDescription) {
+  AskForTheBoard();
+  struct Press {
+    std::initializer_list<UINT> Keys;
+    LONG Cell;
+    const char* Description;
+  };
+  for (const Press& press :
+       {Press{{VK_RIGHT, VK_SPACE}, Child(1, 2), "1"},
+        Press{{VK_DOWN, VK_APPS}, Child(2, 2), "флажок"}, Press{{VK_APPS}, Child(2, 2), "закрыта"},
+        Press{{VK_APPS}, Child(2, 2), "флажок"}}) {
+    SCOPED_TRACE(press.Description);
+    Keys(press.Keys);
+    const std::vector<Heard> events = Listen();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), Described(press.Cell));
+    EXPECT_EQ(std::count(events.begin(), events.end(), Described(press.Cell)), 1);
+    EXPECT_EQ(Focused(), press.Cell);
+    EXPECT_EQ(Description(press.Cell), press.Description);
+  }
+  Keys({VK_LEFT});  // the news stays behind, with no word of it going
+  EXPECT_EQ(Listen(), std::vector<Heard>{Focus(Child(2, 1))});
+  EXPECT_EQ(Description(Child(2, 2)), "(none)");
+  EXPECT_EQ(Description(Child(2, 1)), "(none)");
+  Keys({VK_RIGHT});
+  EXPECT_EQ(Description(Child(2, 2)), "(none)");
+}
+
+// The end is the board's description, and it leads the news of the press that brought it, heard
+// with the focus on the cell pressed.
+TEST_F(AccessibilityTest, ALossAndAWinAreHeardOnTheCellPressedAndAsTheBoardsDescription) {
   AskForTheBoard();
   Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_SPACE});  // the mine at (2,3)
   EXPECT_EQ(Listen(),
             (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
-                                Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged}));
+                                Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
+                                Described(Child(2, 3))}));
+  EXPECT_EQ(Focused(), Child(2, 3));
+  EXPECT_EQ(Description(Child(2, 3)), "Поражение, взорванная мина");
   EXPECT_EQ(Name(Child(2, 3)), "взорванная мина");
   EXPECT_EQ(Name(Child(9, 9)), "мина");
   EXPECT_EQ(Outcome(), "Поражение");
@@ -270,6 +312,7 @@ TEST_F(AccessibilityTest, ALossAndAWinAreHeardAsTheBoardsDescription) {
   EXPECT_EQ(Listen(), (std::vector<Heard>{Renamed(Child(2, 3)), Renamed(Child(9, 9)),
                                           OutcomeChanged, Focus(Child(1, 1))}));
   EXPECT_EQ(Outcome(), "(none)");
+  EXPECT_EQ(Description(Child(2, 3)), "(none)");
 
   Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
   Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_APPS});
@@ -277,9 +320,11 @@ TEST_F(AccessibilityTest, ALossAndAWinAreHeardAsTheBoardsDescription) {
   Keys({VK_UP, VK_LEFT, VK_APPS});
   EXPECT_EQ(Listen(),
             (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
-                                Renamed(Child(2, 3)), Focus(Child(10, 10)), Focus(Child(9, 10)),
-                                Focus(Child(9, 9)), Renamed(Child(2, 3)), Renamed(Child(9, 9)),
-                                OutcomeChanged}));
+                                Renamed(Child(2, 3)), Described(Child(2, 3)), Focus(Child(10, 10)),
+                                Focus(Child(9, 10)), Focus(Child(9, 9)), Renamed(Child(2, 3)),
+                                Renamed(Child(9, 9)), OutcomeChanged, Described(Child(9, 9))}));
+  EXPECT_EQ(Focused(), Child(9, 9));
+  EXPECT_EQ(Description(Child(9, 9)), "Победа, флажок на мине");
   EXPECT_EQ(Outcome(), "Победа");
   EXPECT_EQ(Name(Child(9, 9)), "флажок на мине");
 }
