@@ -122,6 +122,7 @@ QAccessibleInterface* BoardAccessible::cellOf(CellPos cell) const {
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
   return cellOf({row + 1, column + 1});
 }
 
@@ -137,8 +138,11 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
-  // As a press there would land: through the board's drawing ratio.
-  const QPoint at = board()->toBoard(board()->mapFromGlobal(QPointF(x, y)));
+  // As a press there would land, through the board's drawing ratio; a point off the view, which
+  // may lie beyond any pixel of the board, is on no cell.
+  const QPointF shown = board()->mapFromGlobal(QPointF(x, y));
+  if (!QRectF(board()->rect()).contains(shown)) return nullptr;
+  const QPoint at = board()->toBoard(shown);
   return cellOf(MapPress(at.x(), at.y()));
 }
 
