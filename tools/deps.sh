@@ -51,8 +51,9 @@ TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
 # and the packages' test unpacks the zip.
 WIN32_PACKAGES=(cmake make g++ gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32 wine wine32:i386
   fonts-wine xvfb nsis unzip)
-# What the fuzz targets need on top.
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+# What the fuzz targets need on top (Qt's private headers for the readers' target, which turns on
+# accessibility where no bridge does).
+FUZZ_PACKAGES=(clang libclang-rt-dev qt6-base-private-dev)
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LSAN_OPTIONS="suppressions=$TOP/tools/lsan.supp"
