@@ -105,9 +105,9 @@ Rect CueRect(CellPos cell) {
   return {r.X1 + 2, r.Y1 + 2, r.X2 - 2, r.Y2 - 2};
 }
 
-Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t SpinEdit1,
-                     int32_t SpinEdit2, int32_t SpinEdit3) {
-  SetUpBoard(game, SpinEdit2, SpinEdit1, SpinEdit3, random);
+Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t cellsAcross,
+                     int32_t cellsDown, int32_t mines) {
+  SetUpBoard(game, cellsDown, cellsAcross, mines, random);
   cursor.Cell = {1, 1};
   return BoardRect(game.RowCount, game.ColCount);
 }
@@ -139,6 +139,38 @@ Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCurs
   NewGame(game, random);
   cursor.Cell = {1, 1};
   return PaintBoard(canvas, game, cursor);
+}
+
+GameWindow::Shown GameWindow::Tell(Rect changed, CellPos before) {
+  return {changed, readers_.Since(game_, before, cursor_.Cell)};
+}
+
+GameWindow::Shown GameWindow::FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines) {
+  const CellPos before = cursor_.Cell;
+  return Tell(SetUpFromFields(game_, random_, cursor_, cellsAcross, cellsDown, mines), before);
+}
+
+GameWindow::Shown GameWindow::FormPaint(Canvas& canvas) {
+  return {PaintBoard(canvas, game_, cursor_), {}};
+}
+
+GameWindow::Shown GameWindow::FormMouseDown(Canvas& canvas, MouseButton button, int32_t X,
+                                            int32_t Y) {
+  const CellPos before = cursor_.Cell;
+  return Tell(PressBoardAndPaint(canvas, game_, cursor_, button, X, Y), before);
+}
+
+std::optional<GameWindow::Shown> GameWindow::FormKeyDown(Canvas& canvas, KeyCode key,
+                                                         Modifiers held) {
+  const std::optional<BoardKey> board = BoardKeyOf(key, held);
+  if (!board) return std::nullopt;
+  const CellPos before = cursor_.Cell;
+  return Tell(PressKeyAndPaint(canvas, game_, cursor_, *board), before);
+}
+
+GameWindow::Shown GameWindow::N2Click(Canvas& canvas) {
+  const CellPos before = cursor_.Cell;
+  return Tell(NewGameAndPaint(canvas, game_, random_, cursor_), before);
 }
 
 bool ClickMenuItem(GameForm& form, int32_t number) {

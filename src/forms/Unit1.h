@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "forms/BoardNames.h"
 #include "forms/Form.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -55,14 +56,11 @@ std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held);
 // The cue's rectangle: the focus rectangle inside the cell's black border, a pixel apart from it.
 Rect CueRect(CellPos cell);
 
-// The board set up afresh from the settings window's three fields, as the creation handler does:
-// SpinEdit1 holds the cells across, SpinEdit2 the cells down, SpinEdit3 the mines. A first game is
-// laid out and the cursor goes to the top-left cell; the client area takes the size returned, the
-// board's, which is painted whole before it shows. A maximised window stays maximised, the board
-// at its client area's top-left and the rest in the window's colour, and takes the board's size
-// when it is restored, at its normal place.
-Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t SpinEdit1,
-                     int32_t SpinEdit2, int32_t SpinEdit3);
+// The board set up afresh from the settings fields' values, as the creation handler does: a first
+// game is laid out and the cursor goes to the top-left cell. The client area takes the size
+// returned, the board's, which is painted whole before it shows.
+Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t cellsAcross,
+                     int32_t cellsDown, int32_t mines);
 
 // The whole board repainted from the model, in the mode of the game's state, with the cue.
 Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor);
@@ -78,6 +76,48 @@ Rect PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey 
 
 // A new layout on the current board, every cell drawn covered, the cursor at the top-left cell.
 Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor);
+
+// The game window's state and handlers, whatever toolkit shows it: the program's one game, the
+// random source its layouts come from, the keyboard's cursor and what the screen readers have been
+// told. A front end's TForm1 unpacks its toolkit's event, calls the handler with the window's
+// canvas, and shows what it returns.
+class GameWindow {
+ public:
+  // What a handler leaves to show: the client pixels it drew, and the news for the readers.
+  struct Shown {
+    Rect Changed{};
+    ReaderNews::News News;
+  };
+
+  // The board set up afresh from the settings fields' values; what it returns to show is the
+  // whole board, the client area's size.
+  Shown FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines);
+  Shown FormPaint(Canvas& canvas);
+  Shown FormMouseDown(Canvas& canvas, MouseButton button, int32_t X, int32_t Y);
+  // Nothing for a key the board does not take, which goes on to the window.
+  std::optional<Shown> FormKeyDown(Canvas& canvas, KeyCode key, Modifiers held);
+  Shown N2Click(Canvas& canvas);  // "Новая игра"
+
+  // A screen reader asks for the board: from now on it is told what changes.
+  void ReaderAsked() { readers_.Asked(game_); }
+  bool ReadersListening() const { return readers_.Listening(); }
+  const std::string& ReaderDescriptionOf(CellPos cell) const {
+    return readers_.DescriptionOf(cell);
+  }
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  const BoardCursor& cursor() const { return cursor_; }
+
+ private:
+  // The handler's pixels, with the news of what it changed, the cursor having been at `before`.
+  Shown Tell(Rect changed, CellPos before);
+
+  Game game_;
+  ClockRandom random_;
+  BoardCursor cursor_;
+  ReaderNews readers_;
+};
 
 // Runs the handler of the menu item with that number (MainMenu1's); false when the item has none,
 // as a submenu or the separator.

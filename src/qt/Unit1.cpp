@@ -167,8 +167,10 @@ void TForm1::makeMainMenu() {
 }
 
 void TForm1::FormCreate() {
-  setClientSize(SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1->Value(),
-                                Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value()));
+  const GameWindow::Shown shown = window_.FormCreate(
+      Form3->SpinEdit1->Value(), Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value());
+  setClientSize(shown.Changed);
+  tellReaders(shown.News);
 }
 
 void TForm1::setClientSize(const Rect& board) {
@@ -233,7 +235,7 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TForm1::FormPaint() { PaintBoard(board_->canvas(), game_, cursor_); }
+void TForm1::FormPaint() { window_.FormPaint(board_->canvas()); }
 
 MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
@@ -280,28 +282,23 @@ Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  const CellPos before = cursor_.Cell;
-  board_->showNow(PressBoardAndPaint(board_->canvas(), game_, cursor_, ButtonOf(Button), X, Y));
-  tellReaders(before);
+  showNow(window_.FormMouseDown(board_->canvas(), ButtonOf(Button), X, Y));
 }
 
 bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  const std::optional<BoardKey> key = BoardKeyOf(KeyCodeOf(Key), ModifiersOf(Shift));
-  if (!key) return false;
-  const CellPos before = cursor_.Cell;
-  board_->showNow(PressKeyAndPaint(board_->canvas(), game_, cursor_, *key));
-  tellReaders(before);
-  return true;
+  const auto shown = window_.FormKeyDown(board_->canvas(), KeyCodeOf(Key), ModifiersOf(Shift));
+  if (shown) showNow(*shown);
+  return shown.has_value();
 }
 
-void TForm1::N2Click() {
-  const CellPos before = cursor_.Cell;
-  board_->showNow(NewGameAndPaint(board_->canvas(), game_, random_, cursor_));
-  tellReaders(before);
+void TForm1::N2Click() { showNow(window_.N2Click(board_->canvas())); }
+
+void TForm1::showNow(const GameWindow::Shown& shown) {
+  board_->showNow(shown.Changed);
+  tellReaders(shown.News);
 }
 
-void TForm1::tellReaders(CellPos before) {
-  const ReaderNews::News news = readers_.Since(game_, before, cursor_.Cell);
+void TForm1::tellReaders(const ReaderNews::News& news) {
   for (const CellPos cell : news.Renamed) {
     QAccessibleEvent renamed(boardInterface()->cellOf(cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
@@ -312,8 +309,8 @@ void TForm1::tellReaders(CellPos before) {
 }
 
 void TForm1::tellReadersFocus() {
-  if (!readers_.Listening() || !board_->hasFocus()) return;
-  QAccessibleEvent focus(boardInterface()->cellOf(cursor_.Cell), QAccessible::Focus);
+  if (!window_.ReadersListening() || !board_->hasFocus()) return;
+  QAccessibleEvent focus(boardInterface()->cellOf(cursor().Cell), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }
 
@@ -322,7 +319,7 @@ void TForm1::tellReadersPress() {
   // Orca keeps the last description it heard of each object and says nothing when the new one is
   // the same: a flag set, taken off and set again would go unheard. So the news is first told
   // gone, then told.
-  QAccessibleInterface* cell = boardInterface()->cellOf(cursor_.Cell);
+  QAccessibleInterface* cell = boardInterface()->cellOf(cursor().Cell);
   for (const bool blank : {true, false}) {
     descriptionsBlank_ = blank;
     TellDescriptionChanged(cell);
@@ -331,7 +328,7 @@ void TForm1::tellReadersPress() {
 
 QString TForm1::readerDescription(CellPos cell) const {
   if (descriptionsBlank_) return {};
-  return QString::fromStdString(readers_.DescriptionOf(cell));
+  return QString::fromStdString(window_.ReaderDescriptionOf(cell));
 }
 
 BoardAccessible* TForm1::boardInterface() const {

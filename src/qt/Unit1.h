@@ -106,13 +106,13 @@ class TForm1 final : public QMainWindow, public GameForm {
   QMenu* N5;
   QAction* N6;
 
-  Game& game() { return game_; }
-  const Game& game() const { return game_; }
-  const BoardCursor& cursor() const { return cursor_; }
+  Game& game() { return window_.game(); }
+  const Game& game() const { return window_.game(); }
+  const BoardCursor& cursor() const { return window_.cursor(); }
   BoardView* board() const { return board_; }
   void setVisible(bool visible) override;
   // A screen reader asks for the board: from now on it is told what changes.
-  void readerAsked() { readers_.Asked(game_); }
+  void readerAsked() { window_.ReaderAsked(); }
   // Tells the screen readers that the focus is on the cursor's cell, where the board has it.
   void tellReadersFocus();
   // The cell's description for the readers: the news of a press there.
@@ -124,9 +124,11 @@ class TForm1 final : public QMainWindow, public GameForm {
 
  private:
   void makeMainMenu();
-  // Tells the screen readers, where one listens, which cells the last handler renamed, where
-  // the cursor went from `before`, and the game's end.
-  void tellReaders(CellPos before);
+  // Shows what a handler drew at once, and tells the readers its news.
+  void showNow(const GameWindow::Shown& shown);
+  // Tells the screen readers, where one listens, which cells a handler renamed, the game's end,
+  // the cursor's move and the news of a press.
+  void tellReaders(const ReaderNews::News& news);
   // Tells the readers the news of the press at the cursor's cell, as its description changing.
   void tellReadersPress();
   // The board's interface, which the readers have asked for.
@@ -140,10 +142,7 @@ class TForm1 final : public QMainWindow, public GameForm {
   // Restored from maximised: the window takes the board's size at its normal place.
   void restoreNormalPlacement();
 
-  Game game_;
-  ClockRandom random_;
-  BoardCursor cursor_;
-  ReaderNews readers_;
+  GameWindow window_;
   bool descriptionsBlank_ = false;     // while the readers are told the last news is gone
   std::optional<QPoint> outerCorner_;  // where the window was when it was last hidden unmaximised
   bool maximised_ = false;             // when it was last hidden
