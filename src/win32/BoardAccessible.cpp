@@ -30,8 +30,8 @@ RECT ToScreen(HWND window, const Rect& r) {
 // then answers that it is no longer connected.
 class BoardAccessible final : public AccessibleObject {
  public:
-  BoardAccessible(HWND window, const Game& game, const BoardCursor& cursor, const ReaderNews& news)
-      : window_(window), game_(&game), cursor_(&cursor), news_(&news) {}
+  BoardAccessible(HWND window, const GameWindow& form)
+      : window_(window), game_(&form.game()), cursor_(&form.cursor()), form_(&form) {}
   void Disconnect() { game_ = nullptr; }
 
   // No type information: readers call the methods through the interface itself.
@@ -78,7 +78,7 @@ class BoardAccessible final : public AccessibleObject {
     // The board's is the game's end; a cell's, the news of a press there.
     return GiveText(id, description, [this](LONG child) {
       return child == CHILDID_SELF ? GameOutcome(*game_)
-                                   : news_->DescriptionOf(CellOfChild(*game_, child));
+                                   : form_->ReaderDescriptionOf(CellOfChild(*game_, child));
     });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
@@ -253,11 +253,10 @@ class BoardAccessible final : public AccessibleObject {
   HWND window_;
   const Game* game_;  // none once the window is gone
   const BoardCursor* cursor_;
-  const ReaderNews* news_;
+  const GameWindow* form_;
 };
 
-BoardReaders::BoardReaders(const HWND& window, const Game& game, const BoardCursor& cursor)
-    : window_(window), game_(game), cursor_(cursor) {}
+BoardReaders::BoardReaders(const HWND& window, GameWindow& form) : window_(window), form_(form) {}
 
 BoardReaders::~BoardReaders() {
   if (board_ == nullptr) return;
@@ -268,16 +267,15 @@ BoardReaders::~BoardReaders() {
 LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
   if (!Calls().Loaded()) return 0;
   if (board_ == nullptr) {
-    board_ = new BoardAccessible(window_, game_, cursor_, news_);
-    news_.Asked(game_);
+    board_ = new BoardAccessible(window_, form_);
+    form_.ReaderAsked();
   }
   return AnswerWith(board_, flags);
 }
 
-void BoardReaders::Tell(CellPos before) {
-  const ReaderNews::News news = news_.Since(game_, before, cursor_.Cell);
+void BoardReaders::Tell(const ReaderNews::News& news) {
   for (const CellPos cell : news.Renamed)
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(game_, cell));
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(form_.game(), cell));
   if (news.Outcome)
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
   if (news.FocusMoved) TellFocus();
@@ -289,8 +287,8 @@ void BoardReaders::Tell(CellPos before) {
 void BoardReaders::TellFocus() { TellOfCursorsCell(EVENT_OBJECT_FOCUS); }
 
 void BoardReaders::TellOfCursorsCell(DWORD event) {
-  if (news_.Listening() && GetFocus() == window_)
-    NotifyWinEvent(event, window_, OBJID_CLIENT, ChildIdOf(game_, cursor_.Cell));
+  if (form_.ReadersListening() && GetFocus() == window_)
+    NotifyWinEvent(event, window_, OBJID_CLIENT, ChildIdOf(form_.game(), form_.cursor().Cell));
 }
 
 }  // namespace zorvik

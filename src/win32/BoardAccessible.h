@@ -19,7 +19,7 @@ class BoardAccessible;
 class BoardReaders {
  public:
   // `window` is the window's handle as it stands when a reader asks, made after this.
-  BoardReaders(const HWND& window, const Game& game, const BoardCursor& cursor);
+  BoardReaders(const HWND& window, GameWindow& form);
   // The window's state goes with it: a reader that still holds the board is told it is gone.
   ~BoardReaders();
   BoardReaders(const BoardReaders&) = delete;
@@ -28,10 +28,10 @@ class BoardReaders {
   // WM_GETOBJECT's answer for the client object, made at the first request; 0 where the system's
   // standard object is to answer instead (oleacc.dll missing).
   LRESULT AnswerClientObject(WPARAM flags);
-  // After a handler, once a reader has asked: the cells it renamed, the game's end coming or
-  // going, and while the window has the focus, the cursor's move from `before` and the news of a
-  // press at the cursor's cell.
-  void Tell(CellPos before);
+  // A handler's news, once a reader has asked: the cells it renamed, the game's end coming or
+  // going, and while the window has the focus, the cursor's move and the news of a press at the
+  // cursor's cell.
+  void Tell(const ReaderNews::News& news);
   // The focus on the cursor's cell, as the window takes the focus.
   void TellFocus();
 
@@ -40,10 +40,8 @@ class BoardReaders {
   void TellOfCursorsCell(DWORD event);
 
   const HWND& window_;
-  const Game& game_;
-  const BoardCursor& cursor_;
+  GameWindow& form_;
   BoardAccessible* board_ = nullptr;  // one reference of ours
-  ReaderNews news_;
 };
 
 }  // namespace zorvik

@@ -96,49 +96,50 @@ void TForm1::MakeWindow() {
   SetClientSize(Handle, board_.X2, board_.Y2);
 }
 
-template <typename Paint>
-void TForm1::PaintNow(Paint paint) {
+template <typename Handler>
+void TForm1::PaintNow(Handler handler) {
+  GameWindow::Shown shown;
   if (Handle == nullptr) {
     NullCanvas nowhere;
-    paint(nowhere);
-    return;
+    shown = handler(nowhere);
+  } else {
+    HDC dc = GetDC(Handle);
+    canvas_.Use(dc);
+    shown = handler(canvas_);
+    canvas_.Use(nullptr);
+    ReleaseDC(Handle, dc);
   }
-  const CellPos before = cursor_.Cell;
-  HDC dc = GetDC(Handle);
-  canvas_.Use(dc);
-  paint(canvas_);
-  canvas_.Use(nullptr);
-  ReleaseDC(Handle, dc);
-  readers_.Tell(before);
+  readers_.Tell(shown.News);
 }
 
 void TForm1::FormCreate() {
-  const CellPos before = cursor_.Cell;
-  board_ = SetUpFromFields(game_, random_, cursor_, Form3->SpinEdit1.Value(),
-                           Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
+  const GameWindow::Shown shown = window_.FormCreate(
+      Form3->SpinEdit1.Value(), Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
+  board_ = shown.Changed;
   if (Handle != nullptr) SetClientSize(Handle, board_.X2, board_.Y2);
-  readers_.Tell(before);
+  readers_.Tell(shown.News);
 }
 
-void TForm1::FormPaint() { PaintBoard(canvas_, game_, cursor_); }
+void TForm1::FormPaint() { window_.FormPaint(canvas_); }
 
 void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
-  PaintNow([&](Canvas& canvas) { PressBoardAndPaint(canvas, game_, cursor_, Button, X, Y); });
+  PaintNow([&](Canvas& canvas) { return window_.FormMouseDown(canvas, Button, X, Y); });
 }
 
 bool TForm1::FormKeyDown(WPARAM Key) {
-  const std::optional<BoardKey> key = BoardKeyOf(KeyCodeOf(Key), HeldModifiers());
-  if (!key) return false;
+  if (!BoardKeyOf(KeyCodeOf(Key), HeldModifiers())) return false;
   // The first key of the board: the system's focus cues are shown in this window from now on,
   // as Windows shows them once the keyboard is used.
-  if (!cursor_.CueShown)
+  if (!cursor().CueShown)
     SendMessageW(Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-  PaintNow([&](Canvas& canvas) { PressKeyAndPaint(canvas, game_, cursor_, *key); });
+  PaintNow([&](Canvas& canvas) {
+    return *window_.FormKeyDown(canvas, KeyCodeOf(Key), HeldModifiers());
+  });
   return true;
 }
 
 void TForm1::N2Click() {
-  PaintNow([this](Canvas& canvas) { NewGameAndPaint(canvas, game_, random_, cursor_); });
+  PaintNow([this](Canvas& canvas) { return window_.N2Click(canvas); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }

@@ -49,25 +49,24 @@ class TForm1 final : public Window, public GameForm {
   HMENU N1 = nullptr;
   HMENU N5 = nullptr;
 
-  Game& game() { return game_; }
-  const BoardCursor& cursor() const { return cursor_; }
+  Game& game() { return window_.game(); }
+  const BoardCursor& cursor() const { return window_.cursor(); }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Draws with the window's canvas at once on the client area, outside any WM_PAINT, and tells
-  // the screen readers what the move changed; before the window is made, the model alone changes.
-  template <typename Paint>
-  void PaintNow(Paint paint);
+  // Runs the handler with the window's canvas, drawing at once on the client area outside any
+  // WM_PAINT, and tells the screen readers its news; before the window is made, the model alone
+  // changes.
+  template <typename Handler>
+  void PaintNow(Handler handler);
 
-  Game game_;
+  GameWindow window_;
   Rect board_{};  // the client area's size, the board's
-  ClockRandom random_;
-  BoardCursor cursor_;
   // The window's canvas: what its drawing sets stays set from one device context to the next.
   GdiCanvas canvas_;
-  BoardReaders readers_{Handle, game_, cursor_};
+  BoardReaders readers_{Handle, window_};
 };
 
 extern TForm1* Form1;
