@@ -2,7 +2,10 @@
 // whatever toolkit makes them: the settings window first, since the game window's set-up reads
 // its fields; then the game window, whose creation handler runs as soon as it exists; then the
 // About window. Each window's variable is set before that window's creation handler runs, since
-// the handlers reach the windows through them.
+// the handlers reach the windows through them. What is made here is each window's object, with
+// its model; a front end may make the system's window for one when it is first shown, since
+// nothing of it is on the screen before (the Windows front end does so for the game window and
+// the About window).
 #pragma once
 
 #include <utility>

@@ -119,6 +119,11 @@ class GameWindow {
   ReaderNews readers_;
 };
 
+// Closing the settings window or the game window through its frame: "Выход". The settings window
+// is the main window; the game window, hidden, would leave the program running with no window to
+// reach it by.
+inline void CloseMainWindow(GameForm& Form1) { Form1.N4Click(); }
+
 // Runs the handler of the menu item with that number (MainMenu1's); false when the item has none,
 // as a submenu or the separator.
 bool ClickMenuItem(GameForm& form, int32_t number);

@@ -342,10 +342,8 @@ void TForm1::N6Click() { AboutBox->exec(); }
 void TForm1::N7Click() { ShowSettings(*Form3, *this); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // Closing the game window ends the program: hidden, it would leave the program running with no
-  // window to reach it by.
   event->accept();
-  QCoreApplication::exit(0);
+  CloseMainWindow(*this);
 }
 
 }  // namespace zorvik

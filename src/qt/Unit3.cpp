@@ -91,7 +91,7 @@ void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 
 void TForm3::closeEvent(QCloseEvent* event) {
   event->accept();
-  QCoreApplication::exit(0);
+  CloseMainWindow(*Form1);
 }
 
 }  // namespace zorvik

@@ -201,9 +201,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       ClickMenuItem(*this, LOWORD(wParam));
       return 0;
     case WM_CLOSE:
-      // Closing the game window ends the program: hidden, it would leave the program running with
-      // no window to reach it by.
-      PostQuitMessage(0);
+      CloseMainWindow(*this);
       return 0;
     default:
       return Window::WndProc(message, wParam, lParam);

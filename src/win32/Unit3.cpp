@@ -115,8 +115,7 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       DrawBitBtn1(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_CLOSE:
-      // The main window: closing it ends the program.
-      PostQuitMessage(0);
+      CloseMainWindow(*Form1);
       return 0;
     default:
       return Window::WndProc(message, wParam, lParam);
