@@ -15,6 +15,45 @@ bool ShowsCount(const std::string& name) {
 
 }  // namespace
 
+int32_t CellCount(const Game& game) { return game.RowCount * game.ColCount; }
+
+int32_t IndexOfCell(const Game& game, CellPos cell) {
+  return (cell.Row - 1) * game.ColCount + cell.Col - 1;
+}
+
+std::optional<CellPos> CellOfIndex(const Game& game, int32_t index) {
+  if (index < 0 || index >= CellCount(game)) return std::nullopt;
+  return CellPos{index / game.ColCount + 1, index % game.ColCount + 1};
+}
+
+std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y) {
+  const CellPos cell = MapPress(X, Y);
+  if (!IsPlayingCell(game, cell)) return std::nullopt;
+  return cell;
+}
+
+std::optional<CellPos> StepFrom(const Game& game, CellPos cell, CellStep step) {
+  const auto within = [&](CellPos to) -> std::optional<CellPos> {
+    if (!IsPlayingCell(game, to)) return std::nullopt;
+    return to;
+  };
+  switch (step) {
+    case CellStep::Left:
+      return within({cell.Row, cell.Col - 1});
+    case CellStep::Right:
+      return within({cell.Row, cell.Col + 1});
+    case CellStep::Up:
+      return within({cell.Row - 1, cell.Col});
+    case CellStep::Down:
+      return within({cell.Row + 1, cell.Col});
+    case CellStep::Next:
+      return CellOfIndex(game, IndexOfCell(game, cell) + 1);
+    case CellStep::Previous:
+      return CellOfIndex(game, IndexOfCell(game, cell) - 1);
+  }
+  return std::nullopt;
+}
+
 std::string CellName(const Game& game, CellPos cell) {
   // The words follow what the painter shows in the mode of the game's state.
   const int32_t code = game.Field[cell.Row][cell.Col];

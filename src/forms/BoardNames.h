@@ -4,13 +4,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/Game.h"
 #include "game/Geometry.h"
 
 namespace zorvik {
+
+// The board as readers meet it, a table of the playing cells: its name, and its cells in reading
+// order, row by row, indexed from 0.
+inline constexpr std::string_view BoardName = "Поле";
+int32_t CellCount(const Game& game);
+int32_t IndexOfCell(const Game& game, CellPos cell);
+// None for an index that names no cell.
+std::optional<CellPos> CellOfIndex(const Game& game, int32_t index);
+// The cell under the client pixel (X, Y), as a press there would land; none off the cells.
+std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y);
+// A step from a cell as readers walk a table: to a neighbour by the arrows, stopping at the
+// board's edges, or to the next or previous cell in reading order. None past the edge.
+enum class CellStep { Left, Right, Up, Down, Next, Previous };
+std::optional<CellPos> StepFrom(const Game& game, CellPos cell, CellStep step);
 
 // What the cell shows: covered, a flag, its count or empty, a mine, the mine that lost the game.
 std::string CellName(const Game& game, CellPos cell);

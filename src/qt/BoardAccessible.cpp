@@ -91,7 +91,8 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Name) return QStringLiteral("Поле");
+  if (type == QAccessible::Name)
+    return QString::fromUtf8(BoardName.data(), static_cast<qsizetype>(BoardName.size()));
   if (type == QAccessible::Description)
     return QString::fromStdString(GameOutcome(board()->form().game()));
   return QAccessibleWidget::text(type);
@@ -101,11 +102,11 @@ int BoardAccessible::rowCount() const { return board()->form().game().RowCount; 
 
 int BoardAccessible::columnCount() const { return board()->form().game().ColCount; }
 
-int BoardAccessible::childCount() const { return rowCount() * columnCount(); }
+int BoardAccessible::childCount() const { return CellCount(board()->form().game()); }
 
 QAccessibleInterface* BoardAccessible::cellOf(CellPos cell) const {
   if (!IsPlayingCell(board()->form().game(), cell)) return nullptr;
-  const int index = (cell.Row - 1) * columnCount() + cell.Col - 1;
+  const int index = IndexOfCell(board()->form().game(), cell);
   auto found = cells_.find(index);
   if (found != cells_.end()) {
     QAccessibleInterface* known = QAccessible::accessibleInterface(found->second);
@@ -127,14 +128,15 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  if (index < 0 || index >= childCount()) return nullptr;
-  return cellAt(index / columnCount(), index % columnCount());
+  const std::optional<CellPos> cell = CellOfIndex(board()->form().game(), index);
+  return cell ? cellOf(*cell) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell =
       child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
-  return cell != nullptr ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+  if (cell == nullptr) return -1;
+  return IndexOfCell(board()->form().game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -143,7 +145,8 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPointF shown = board()->mapFromGlobal(QPointF(x, y));
   if (!QRectF(board()->rect()).contains(shown)) return nullptr;
   const QPoint at = board()->toBoard(shown);
-  return cellOf(MapPress(at.x(), at.y()));
+  const std::optional<CellPos> cell = CellUnderPixel(board()->form().game(), at.x(), at.y());
+  return cell ? cellOf(*cell) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {

@@ -11,11 +11,10 @@ namespace zorvik {
 namespace {
 
 // The cells are the board's children 1..RowCount*ColCount, row by row.
-LONG ChildIdOf(const Game& game, CellPos cell) { return (cell.Row - 1) * game.ColCount + cell.Col; }
+LONG ChildIdOf(const Game& game, CellPos cell) { return IndexOfCell(game, cell) + 1; }
 
-CellPos CellOfChild(const Game& game, LONG child) {
-  return {(child - 1) / game.ColCount + 1, (child - 1) % game.ColCount + 1};
-}
+// Of a child id that Check has let through.
+CellPos CellOfChild(const Game& game, LONG child) { return *CellOfIndex(game, child - 1); }
 
 RECT ToScreen(HWND window, const Rect& r) {
   RECT screen{r.X1, r.Y1, r.X2, r.Y2};
@@ -71,7 +70,8 @@ class BoardAccessible final : public AccessibleObject {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
     return GiveText(id, name, [this](LONG child) -> std::string {
-      return child == CHILDID_SELF ? "Поле" : CellName(*game_, CellOfChild(*game_, child));
+      return child == CHILDID_SELF ? std::string(BoardName)
+                                   : CellName(*game_, CellOfChild(*game_, child));
     });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
@@ -133,8 +133,8 @@ class BoardAccessible final : public AccessibleObject {
     RECT client{};
     GetClientRect(window_, &client);
     if (!PtInRect(&client, at)) return GiveNothing(hit);
-    const CellPos cell = MapPress(at.x, at.y);
-    return GiveNumber(hit, IsPlayingCell(*game_, cell) ? ChildIdOf(*game_, cell) : CHILDID_SELF);
+    const std::optional<CellPos> cell = CellUnderPixel(*game_, at.x, at.y);
+    return GiveNumber(hit, cell ? ChildIdOf(*game_, *cell) : CHILDID_SELF);
   }
 
   // Nothing more to read or do: no value, help, shortcut, selection or default action.
@@ -173,7 +173,7 @@ class BoardAccessible final : public AccessibleObject {
  private:
   ~BoardAccessible() override = default;
 
-  LONG ChildCount() const { return game_->RowCount * game_->ColCount; }
+  LONG ChildCount() const { return CellCount(*game_); }
 
   // S_OK when the board is still there and `id` names it (CHILDID_SELF) or one of its cells.
   HRESULT Check(const VARIANT& id, LONG* child = nullptr) const {
@@ -199,37 +199,37 @@ class BoardAccessible final : public AccessibleObject {
     return ChildIdOf(*game_, cursor_->Cell);
   }
 
-  // The arrows' neighbours stop at the board's edges; next and previous go row by row.
+  // The board's first and last cell; from a cell, the steps a table takes.
   std::optional<LONG> Navigate(LONG direction, LONG from) const {
-    const LONG last = ChildCount();
     if (from == CHILDID_SELF) {
       if (direction == NAVDIR_FIRSTCHILD) return 1;
-      if (direction == NAVDIR_LASTCHILD) return last;
+      if (direction == NAVDIR_LASTCHILD) return ChildCount();
       return std::nullopt;  // the board's siblings are its window's
     }
-    CellPos cell = CellOfChild(*game_, from);
+    const std::optional<CellStep> step = StepOf(direction);
+    if (!step) return std::nullopt;  // a cell has no children
+    const std::optional<CellPos> to = StepFrom(*game_, CellOfChild(*game_, from), *step);
+    if (!to) return std::nullopt;
+    return ChildIdOf(*game_, *to);
+  }
+
+  static std::optional<CellStep> StepOf(LONG direction) {
     switch (direction) {
-      case NAVDIR_NEXT:
-        return from < last ? std::optional(from + 1) : std::nullopt;
-      case NAVDIR_PREVIOUS:
-        return from > 1 ? std::optional(from - 1) : std::nullopt;
       case NAVDIR_LEFT:
-        --cell.Col;
-        break;
+        return CellStep::Left;
       case NAVDIR_RIGHT:
-        ++cell.Col;
-        break;
+        return CellStep::Right;
       case NAVDIR_UP:
-        --cell.Row;
-        break;
+        return CellStep::Up;
       case NAVDIR_DOWN:
-        ++cell.Row;
-        break;
+        return CellStep::Down;
+      case NAVDIR_NEXT:
+        return CellStep::Next;
+      case NAVDIR_PREVIOUS:
+        return CellStep::Previous;
       default:
-        return std::nullopt;  // a cell has no children
+        return std::nullopt;
     }
-    if (!IsPlayingCell(*game_, cell)) return std::nullopt;
-    return ChildIdOf(*game_, cell);
   }
 
   // A text of the board or a cell, S_FALSE with none where it is empty.

@@ -2,6 +2,7 @@
 // window's set-up and menu. The windows' behaviour as a whole is in the scenarios.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -314,4 +315,29 @@ TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
   PressKeyAndPaint(canvas, game, cursor, BoardKey::Flag);
   EXPECT_TRUE(news.Since(game, {1, 1}, cursor.Cell).Pressed);
   EXPECT_EQ(news.DescriptionOf({1, 1}), "Победа, флажок на мине");
+}
+
+TEST(ReaderTable, CellsInReadingOrderStepsThatStopAtTheEdgesAndTheCellUnderAPixel) {
+  const Game game = LaidOut(6, 8, {{1, 1}});  // 6 down, 8 across
+  EXPECT_EQ(CellCount(game), 48);
+  EXPECT_EQ(IndexOfCell(game, {2, 1}), 8);
+  EXPECT_EQ(CellOfIndex(game, 47), (CellPos{6, 8}));
+  for (const int32_t outside : {-1, 48}) EXPECT_FALSE(CellOfIndex(game, outside)) << outside;
+  struct Row {
+    CellPos from;
+    CellStep step;
+    std::optional<CellPos> to;
+  };
+  const Row rows[]{
+      {{1, 8}, CellStep::Next, CellPos{2, 1}}, {{2, 1}, CellStep::Previous, CellPos{1, 8}},
+      {{6, 8}, CellStep::Next, std::nullopt},  {{1, 1}, CellStep::Previous, std::nullopt},
+      {{1, 8}, CellStep::Right, std::nullopt}, {{1, 1}, CellStep::Up, std::nullopt},
+      {{6, 1}, CellStep::Down, std::nullopt},  {{3, 3}, CellStep::Left, CellPos{3, 2}},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(StepFrom(game, row.from, row.step), row.to)
+        << row.from.Row << "," << row.from.Col << " " << static_cast<int>(row.step);
+  EXPECT_EQ(CellUnderPixel(game, 319, 239), (CellPos{6, 8}));
+  EXPECT_FALSE(CellUnderPixel(game, 320, 0));  // the board's last pixel column lies on the ring
+  EXPECT_FALSE(CellUnderPixel(game, -1, 0));
 }
