@@ -3,7 +3,8 @@
 #include <QPointer>
 
 #include "forms/BoardNames.h"
-#include "qt/Unit1.h"
+#include "qt/BoardView.h"
+#include "qt/ReaderBus.h"
 
 namespace zorvik {
 
@@ -13,7 +14,7 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
  public:
   CellAccessible(BoardView* board, CellPos cell) : board_(board), cell_(cell) {}
 
-  bool isValid() const override { return board_ && IsPlayingCell(board_->form().game(), cell_); }
+  bool isValid() const override { return board_ && IsPlayingCell(board_->model().game(), cell_); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -26,8 +27,9 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   QString text(QAccessible::Text type) const override {
     if (!isValid()) return {};
     if (type == QAccessible::Name)
-      return QString::fromStdString(CellName(board_->form().game(), cell_));
-    if (type == QAccessible::Description) return board_->form().readerDescription(cell_);
+      return QString::fromStdString(CellName(board_->model().game(), cell_));
+    if (type == QAccessible::Description)
+      return static_cast<BoardAccessible*>(parent())->descriptionOf(cell_);
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -40,7 +42,7 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = board_ && board_->hasFocus() && board_->form().cursor().Cell == cell_;
+    state.focused = board_ && board_->hasFocus() && board_->model().cursor().Cell == cell_;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -71,7 +73,7 @@ QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object) {
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
-  board->form().readerAsked();
+  board->model().ReaderAsked();
 }
 
 BoardAccessible::~BoardAccessible() {
@@ -94,19 +96,19 @@ QString BoardAccessible::text(QAccessible::Text type) const {
   if (type == QAccessible::Name)
     return QString::fromUtf8(BoardName.data(), static_cast<qsizetype>(BoardName.size()));
   if (type == QAccessible::Description)
-    return QString::fromStdString(GameOutcome(board()->form().game()));
+    return QString::fromStdString(GameOutcome(board()->model().game()));
   return QAccessibleWidget::text(type);
 }
 
-int BoardAccessible::rowCount() const { return board()->form().game().RowCount; }
+int BoardAccessible::rowCount() const { return board()->model().game().RowCount; }
 
-int BoardAccessible::columnCount() const { return board()->form().game().ColCount; }
+int BoardAccessible::columnCount() const { return board()->model().game().ColCount; }
 
-int BoardAccessible::childCount() const { return CellCount(board()->form().game()); }
+int BoardAccessible::childCount() const { return CellCount(board()->model().game()); }
 
 QAccessibleInterface* BoardAccessible::cellOf(CellPos cell) const {
-  if (!IsPlayingCell(board()->form().game(), cell)) return nullptr;
-  const int index = IndexOfCell(board()->form().game(), cell);
+  if (!IsPlayingCell(board()->model().game(), cell)) return nullptr;
+  const int index = IndexOfCell(board()->model().game(), cell);
   auto found = cells_.find(index);
   if (found != cells_.end()) {
     QAccessibleInterface* known = QAccessible::accessibleInterface(found->second);
@@ -128,7 +130,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  const std::optional<CellPos> cell = CellOfIndex(board()->form().game(), index);
+  const std::optional<CellPos> cell = CellOfIndex(board()->model().game(), index);
   return cell ? cellOf(*cell) : nullptr;
 }
 
@@ -136,7 +138,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell =
       child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
   if (cell == nullptr) return -1;
-  return IndexOfCell(board()->form().game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
+  return IndexOfCell(board()->model().game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -145,12 +147,45 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPointF shown = board()->mapFromGlobal(QPointF(x, y));
   if (!QRectF(board()->rect()).contains(shown)) return nullptr;
   const QPoint at = board()->toBoard(shown);
-  const std::optional<CellPos> cell = CellUnderPixel(board()->form().game(), at.x(), at.y());
+  const std::optional<CellPos> cell = CellUnderPixel(board()->model().game(), at.x(), at.y());
   return cell ? cellOf(*cell) : nullptr;
 }
 
+void BoardAccessible::tell(const ReaderNews::News& news) {
+  for (const CellPos cell : news.Renamed) {
+    QAccessibleEvent renamed(cellOf(cell), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
+  if (news.Outcome) TellDescriptionChanged(this);
+  if (news.FocusMoved) tellFocus();
+  if (news.Pressed) tellPress();
+}
+
+void BoardAccessible::tellFocus() {
+  if (!board()->hasFocus()) return;
+  QAccessibleEvent focus(cellOf(board()->model().cursor().Cell), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+void BoardAccessible::tellPress() {
+  if (!board()->hasFocus()) return;
+  // Orca keeps the last description it heard of each object and says nothing when the new one is
+  // the same: a flag set, taken off and set again would go unheard. So the news is first told
+  // gone, then told.
+  QAccessibleInterface* cell = cellOf(board()->model().cursor().Cell);
+  for (const bool blank : {true, false}) {
+    descriptionsBlank_ = blank;
+    TellDescriptionChanged(cell);
+  }
+}
+
+QString BoardAccessible::descriptionOf(CellPos cell) const {
+  if (descriptionsBlank_) return {};
+  return QString::fromStdString(board()->model().ReaderDescriptionOf(cell));
+}
+
 QAccessibleInterface* BoardAccessible::focusChild() const {
-  return board()->hasFocus() ? cellOf(board()->form().cursor().Cell) : nullptr;
+  return board()->hasFocus() ? cellOf(board()->model().cursor().Cell) : nullptr;
 }
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <map>
 
+#include "forms/BoardNames.h"
 #include "game/Geometry.h"
 
 namespace zorvik {
@@ -21,6 +22,13 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   static void InstallFactory();
   // The interface of a cell of the board as it is now.
   QAccessibleInterface* cellOf(CellPos cell) const;
+  // Tells the readers a handler's news: the cells it renamed, the game's end coming or going,
+  // and, while the board has the focus, the cursor's move and the news of a press at its cell.
+  void tell(const ReaderNews::News& news);
+  // The focus on the cursor's cell, where the board has it.
+  void tellFocus();
+  // A cell's description: the news of a press there.
+  QString descriptionOf(CellPos cell) const;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QAccessible::Role role() const override { return QAccessible::Table; }
@@ -54,9 +62,11 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
 
  private:
   BoardView* board() const;
+  void tellPress();
 
   // The cells' interfaces, made as they are asked for, by their index row by row.
   mutable std::map<int, QAccessible::Id> cells_;
+  bool descriptionsBlank_ = false;  // while the readers are told the last news is gone
 };
 
 }  // namespace zorvik

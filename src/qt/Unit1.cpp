@@ -2,20 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QWindow>
-#include <QtMath>
 
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
-#include "qt/QtCanvas.h"
-#include "qt/ReaderBus.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
@@ -28,112 +22,15 @@ namespace {
 
 namespace L = Form1Layout;
 
-// The exposed part of a window, in its coordinates. Qt 6 marks the accessor deprecated, meaning
-// that widgets should wait for their paint event, which is the paint that does not come.
-QRegion ExposedRegion(const QExposeEvent& event) {
-  QT_WARNING_PUSH
-  QT_WARNING_DISABLE_DEPRECATED
-  return event.region();
-  QT_WARNING_POP
-}
-
 QPoint DesignedCorner() { return PlaceOf({L::Left, L::Top, 0, 0}).topLeft(); }
 
 }  // namespace
-
-BoardView::BoardView(TForm1& form)
-    : QWidget(&form), form_(form), canvas_(std::make_unique<QtCanvas>(surface_, form.font())) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);  // the keyboard plays on the board
-  canvas_->SetPixelsPerInch(FormsDpi());
-  BoardAccessible::InstallFactory();
-}
-
-BoardView::~BoardView() = default;
-
-Canvas& BoardView::canvas() { return *canvas_; }
-
-void BoardView::setBoardSize(const Rect& board) {
-  surface_ = QImage(board.X2, board.Y2, QImage::Format_RGB32);
-}
-
-void BoardView::setRatio(int32_t ratio) {
-  if (ratio == ratio_) return;
-  ratio_ = ratio;
-  update();
-}
-
-qreal BoardView::scale() const { return ratio_ / devicePixelRatio(); }
-
-QSize BoardView::boardViewSize() const {
-  return toView({0, 0, surface_.width(), surface_.height()}).size();
-}
-
-QRect BoardView::toView(const Rect& board) const {
-  const qreal s = scale();
-  return QRectF(QPointF(board.X1 * s, board.Y1 * s), QPointF(board.X2 * s, board.Y2 * s))
-      .toAlignedRect();
-}
-
-QPoint BoardView::toBoard(QPointF at) const {
-  const qreal s = scale();
-  return {qFloor(at.x() / s), qFloor(at.y() / s)};
-}
-
-void BoardView::showNow(const Rect& changed) {
-  if (!changed.IsEmpty()) repaint(toView(changed));
-}
-
-bool BoardView::eventFilter(QObject* window, QEvent* event) {
-  if (event->type() == QEvent::Expose) {
-    form_.FormPaint();
-    update(
-        ExposedRegion(*static_cast<QExposeEvent*>(event)).translated(-mapTo(&form_, QPoint(0, 0))));
-  }
-  return QWidget::eventFilter(window, event);
-}
-
-void BoardView::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = toBoard(event->position());
-  form_.FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
-
-void BoardView::keyPressEvent(QKeyEvent* event) {
-  if (!form_.FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
-}
-
-void BoardView::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  // Qt tells the readers of the board's own focus after this handler, and a reader keeps the
-  // focus it heard last: the cell's focus is told after it.
-  QMetaObject::invokeMethod(
-      this, [this] { form_.tellReadersFocus(); }, Qt::QueuedConnection);
-}
-
-void BoardView::paintEvent(QPaintEvent* event) {
-  // The surface holds the board alone; the rest of the client area is the window's colour. A
-  // logical pixel that the board's edge cuts is filled first and then drawn over.
-  QPainter painter(this);
-  const QRect dirty = event->rect();
-  const QRect whole = toView({0, 0, surface_.width(), surface_.height()});
-  for (const QRect& rest : QRegion(dirty).subtracted(whole.adjusted(0, 0, -1, -1)))
-    painter.fillRect(rest, palette().color(QPalette::Window));
-  // Scaled by a whole number of device pixels, without smoothing, which the painter does not do
-  // unless asked.
-  const QPoint first = toBoard(dirty.topLeft());
-  const QPoint last = toBoard(QPointF(dirty.x() + dirty.width(), dirty.y() + dirty.height()));
-  const QRect board = QRect(first, last) & surface_.rect();
-  painter.scale(scale(), scale());
-  painter.drawImage(board, surface_, board);
-}
 
 TForm1::TForm1() : MainMenu1(menuBar()) {
   setWindowTitle(TextOf(L::Caption));
   ApplyWindowLooks(*this);
   move(DesignedCorner());
-  board_ = new BoardView(*this);
+  board_ = new BoardView(*this, window_);
   setCentralWidget(board_);
   setFocusProxy(board_);  // the window's keys go to the board
   makeMainMenu();
@@ -299,36 +196,11 @@ void TForm1::showNow(const GameWindow::Shown& shown) {
 }
 
 void TForm1::tellReaders(const ReaderNews::News& news) {
-  for (const CellPos cell : news.Renamed) {
-    QAccessibleEvent renamed(boardInterface()->cellOf(cell), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  }
-  if (news.Outcome) TellDescriptionChanged(boardInterface());
-  if (news.FocusMoved) tellReadersFocus();
-  if (news.Pressed) tellReadersPress();
+  if (window_.ReadersListening()) boardInterface()->tell(news);
 }
 
 void TForm1::tellReadersFocus() {
-  if (!window_.ReadersListening() || !board_->hasFocus()) return;
-  QAccessibleEvent focus(boardInterface()->cellOf(cursor().Cell), QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
-}
-
-void TForm1::tellReadersPress() {
-  if (!board_->hasFocus()) return;
-  // Orca keeps the last description it heard of each object and says nothing when the new one is
-  // the same: a flag set, taken off and set again would go unheard. So the news is first told
-  // gone, then told.
-  QAccessibleInterface* cell = boardInterface()->cellOf(cursor().Cell);
-  for (const bool blank : {true, false}) {
-    descriptionsBlank_ = blank;
-    TellDescriptionChanged(cell);
-  }
-}
-
-QString TForm1::readerDescription(CellPos cell) const {
-  if (descriptionsBlank_) return {};
-  return QString::fromStdString(window_.ReaderDescriptionOf(cell));
+  if (window_.ReadersListening()) boardInterface()->tellFocus();
 }
 
 BoardAccessible* TForm1::boardInterface() const {
