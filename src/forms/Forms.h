@@ -1,3 +1,8 @@
+// The windows keep the names of the program's original design, on purpose: `Unit1` is the game
+// window `TForm1` (its one instance `Form1`), `Unit2` the About window `TAboutBox` (`AboutBox`:
+// hence no `Form2`), `Unit3` the settings window `TForm3` (`Form3`); the menu items are `N1` to
+// `N7`, the controls `SpinEdit1`…, `Label1`…, `BitBtn1`, as the designer numbered them.
+//
 // The program's three windows, made at start-up in their required order and removed at the end,
 // whatever toolkit makes them: the settings window first, since the game window's set-up reads
 // its fields; then the game window, whose creation handler runs as soon as it exists; then the
