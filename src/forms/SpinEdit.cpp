@@ -21,6 +21,27 @@ NumericField::NumericField(const FieldLayout& layout, FieldText& text)
 
 int32_t NumericField::Value() const { return ReadFieldValue(text_.Text(), min_, max_); }
 
+std::optional<FieldKey> FieldKeyOf(KeyCode key) {
+  switch (key) {
+    case KeyCode::Up:
+      return FieldKey::StepUp;
+    case KeyCode::Down:
+      return FieldKey::StepDown;
+    case KeyCode::Enter:
+      return FieldKey::Enter;
+    default:
+      return std::nullopt;
+  }
+}
+
+void NumericField::PressKey(FieldKey key) {
+  if (key == FieldKey::Enter) {
+    PressEnter();
+    return;
+  }
+  StepBy(key == FieldKey::StepUp ? 1 : -1);
+}
+
 void NumericField::StepBy(int32_t delta) {
   text_.SetText(std::to_string(StepFieldValue(text_.Text(), delta, min_, max_)));
 }

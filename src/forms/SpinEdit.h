@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "forms/Keys.h"
 #include "forms/Layouts.h"
 
 namespace zorvik {
@@ -24,6 +26,11 @@ inline constexpr int32_t FieldRepeatIntervalMs = 100;
 
 // Whether a field takes a character the player types.
 bool IsTypeable(char32_t c, char32_t decimalSeparator);
+
+// The keys a field takes itself, whatever is held with them: Up and Down step its number, and
+// Enter only beeps, rather than pressing the window's default button.
+enum class FieldKey { StepUp, StepDown, Enter };
+std::optional<FieldKey> FieldKeyOf(KeyCode key);
 
 // The field's text as the toolkit's edit control holds it, in UTF-8.
 class FieldText {
@@ -54,6 +61,7 @@ class NumericField {
   int32_t MinValue() const { return min_; }
   int32_t MaxValue() const { return max_; }
   void StepBy(int32_t delta);
+  void PressKey(FieldKey key);
   // Whether a typed character goes in; a refused one beeps.
   bool TakeTyped(char32_t c, char32_t decimalSeparator) const;
   // Enter in the field: the error beep, and nothing else.

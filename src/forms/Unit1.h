@@ -7,6 +7,7 @@
 
 #include "forms/BoardNames.h"
 #include "forms/Form.h"
+#include "forms/Keys.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
 #include "game/Moves.h"
@@ -40,16 +41,6 @@ struct BoardCursor {
 // Shift+F10 (the keyboard's right click) for a right press.
 enum class BoardKey { Left, Right, Up, Down, RowStart, RowEnd, BoardStart, BoardEnd, Open, Flag };
 
-// A key as each toolkit names it, by its code rather than the character it types, and the
-// modifiers held with it.
-enum class KeyCode { Left, Right, Up, Down, Home, End, Space, ContextMenu, F10, Other };
-struct Modifiers {
-  bool Shift = false;
-  bool Control = false;
-  bool Alt = false;
-  bool Meta = false;  // the system's key
-  bool operator==(const Modifiers&) const = default;
-};
 // What the key does on the board; nothing with any modifier but those named above.
 std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held);
 

@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <optional>
 
 #include "game/FieldValue.h"
 #include "qt/FieldAccessible.h"
+#include "qt/Keys.h"
 #include "qt/Looks.h"
 
 namespace zorvik {
@@ -95,19 +97,9 @@ QString TSpinEdit::filterTyped(const QString& typed) const {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Up:
-      field_.StepBy(1);
-      return;
-    case Qt::Key_Down:
-      field_.StepBy(-1);
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      field_.PressEnter();
-      return;
-    default:
-      break;
+  if (const std::optional<FieldKey> key = FieldKeyOf(KeyCodeOf(event->key()))) {
+    field_.PressKey(*key);
+    return;
   }
   // With Ctrl held a key types a control character (a paste, an undo), never text.
   const bool control = event->modifiers() & Qt::ControlModifier;

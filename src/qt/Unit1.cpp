@@ -147,37 +147,6 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-KeyCode KeyCodeOf(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return KeyCode::Left;
-    case Qt::Key_Right:
-      return KeyCode::Right;
-    case Qt::Key_Up:
-      return KeyCode::Up;
-    case Qt::Key_Down:
-      return KeyCode::Down;
-    case Qt::Key_Home:
-      return KeyCode::Home;
-    case Qt::Key_End:
-      return KeyCode::End;
-    case Qt::Key_Space:
-      return KeyCode::Space;
-    case Qt::Key_Menu:
-      return KeyCode::ContextMenu;
-    case Qt::Key_F10:
-      return KeyCode::F10;
-    default:
-      return KeyCode::Other;
-  }
-}
-
-// The keypad's own modifier only says where a key lies: its arrows are the arrows.
-Modifiers ModifiersOf(Qt::KeyboardModifiers held) {
-  return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
-          held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)};
-}
-
 void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
   showNow(window_.FormMouseDown(board_->canvas(), ButtonOf(Button), X, Y));
 }

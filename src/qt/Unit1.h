@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "game/Moves.h"
 #include "qt/BoardView.h"
+#include "qt/Keys.h"
 
 class QAction;
 class QMenu;
@@ -19,9 +20,6 @@ class BoardAccessible;
 
 // The model's name for a Qt mouse button.
 MouseButton ButtonOf(Qt::MouseButton button);
-// The board's name for a Qt key, by its code, and for the modifiers held with it.
-KeyCode KeyCodeOf(int key);
-Modifiers ModifiersOf(Qt::KeyboardModifiers held);
 
 class TForm1 final : public QMainWindow, public GameForm {
  public:

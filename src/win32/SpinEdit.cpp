@@ -2,9 +2,11 @@
 
 #include <windowsx.h>
 
+#include <optional>
 #include <utility>
 
 #include "forms/Layouts.h"
+#include "win32/Keys.h"
 #include "win32/Looks.h"
 #include "win32/Oleacc.h"
 #include "win32/Utf16.h"
@@ -192,17 +194,16 @@ LRESULT TSpinEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return enter ? code | DLGC_WANTMESSAGE : code;
     }
     case WM_KEYDOWN:
-      if (wParam == VK_UP || wParam == VK_DOWN) {
-        Field.StepBy(wParam == VK_UP ? 1 : -1);
+      if (const std::optional<FieldKey> key = FieldKeyOf(KeyCodeOf(wParam))) {
+        // The edit control would pass Enter on to the window's default button: Enter is taken
+        // with its character, which follows.
+        if (*key != FieldKey::Enter) Field.PressKey(*key);
         return 0;
       }
-      // The edit control would pass Enter on to the window's default button; its character
-      // beeps instead.
-      if (wParam == VK_RETURN) return 0;
       break;
     case WM_CHAR:
       if (wParam == L'\r') {
-        Field.PressEnter();
+        Field.PressKey(FieldKey::Enter);
         return 0;
       }
       if (!TakesTyped(static_cast<wchar_t>(wParam))) return 0;

@@ -54,36 +54,6 @@ MouseButton ButtonOf(UINT message) {
   }
 }
 
-KeyCode KeyCodeOf(WPARAM key) {
-  switch (key) {
-    case VK_LEFT:
-      return KeyCode::Left;
-    case VK_RIGHT:
-      return KeyCode::Right;
-    case VK_UP:
-      return KeyCode::Up;
-    case VK_DOWN:
-      return KeyCode::Down;
-    case VK_HOME:
-      return KeyCode::Home;
-    case VK_END:
-      return KeyCode::End;
-    case VK_SPACE:
-      return KeyCode::Space;
-    case VK_APPS:
-      return KeyCode::ContextMenu;
-    case VK_F10:
-      return KeyCode::F10;
-    default:
-      return KeyCode::Other;
-  }
-}
-
-Modifiers HeldModifiers() {
-  const auto held = [](int key) { return GetKeyState(key) < 0; };
-  return {held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
-}
-
 TForm1::TForm1() { canvas_.SetPixelsPerInch(FormsDpi()); }
 
 void TForm1::MakeWindow() {

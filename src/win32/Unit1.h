@@ -7,15 +7,13 @@
 #include "game/Moves.h"
 #include "win32/BoardAccessible.h"
 #include "win32/GdiCanvas.h"
+#include "win32/Keys.h"
 #include "win32/Window.h"
 
 namespace zorvik {
 
 // The model's name for the button of a mouse message; Other for any other message.
 MouseButton ButtonOf(UINT message);
-// The board's name for a virtual key, and for the modifiers held now.
-KeyCode KeyCodeOf(WPARAM key);
-Modifiers HeldModifiers();
 
 class TForm1 final : public Window, public GameForm {
  public:
