@@ -125,6 +125,8 @@ namespace Form1Layout {
 inline constexpr std::string_view Caption = "Зорвик";
 inline constexpr int32_t Left = 194;
 inline constexpr int32_t Top = 108;
+// Where the window first opens: its outer corner there; its size is the board's.
+inline constexpr Bounds Corner{Left, Top, 0, 0};
 inline constexpr std::array<MenuItemLayout, 7> MainMenu1{{
     {"N1", 1, "Файл", true},
     {"N2", 2, "Новая игра"},
@@ -179,6 +181,7 @@ namespace AboutBoxLayout {
 inline constexpr std::string_view Caption = "О программе";
 inline constexpr int32_t ClientWidth = 298;
 inline constexpr int32_t ClientHeight = 213;
+inline constexpr Bounds Client{0, 0, ClientWidth, ClientHeight};
 inline constexpr ControlLayout Panel1{"Panel1", "", {8, 8, 281, 161}};
 inline constexpr ControlLayout ProgramIcon{"ProgramIcon", "", {8, 8, 65, 57}};
 inline constexpr ControlLayout ProductName{"ProductName", "Зорвик", {88, 16, 58, 13}};

@@ -22,7 +22,7 @@ namespace {
 
 namespace L = Form1Layout;
 
-QPoint DesignedCorner() { return PlaceOf({L::Left, L::Top, 0, 0}).topLeft(); }
+QPoint DesignedCorner() { return PlaceOf(L::Corner).topLeft(); }
 
 }  // namespace
 

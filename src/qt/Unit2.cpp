@@ -51,8 +51,7 @@ TAboutBox::TAboutBox()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       // The frame is known where a window of the program is shown.
-      ratio_(WindowRatio({0, 0, L::ClientWidth, L::ClientHeight},
-                         QSize(0, 0).grownBy(ShownFrameMargins()))),
+      ratio_(WindowRatio(L::Client, QSize(0, 0).grownBy(ShownFrameMargins()))),
       Panel1(new BevelPanel(this)),
       ProgramIcon(MakeLabel(Panel1, L::ProgramIcon, ratio_)),
       ProductName(MakeLabel(Panel1, L::ProductName, ratio_)),
@@ -63,7 +62,7 @@ TAboutBox::TAboutBox()
   setWindowTitle(TextOf(L::Caption));
   ApplyWindowLooks(*this, ratio_);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(PlaceOf({0, 0, L::ClientWidth, L::ClientHeight}, ratio_).size());
+  setFixedSize(PlaceOf(L::Client, ratio_).size());
   LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);

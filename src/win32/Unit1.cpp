@@ -37,7 +37,7 @@ HMENU MakeMainMenu() {
 }
 
 // At its designed corner; FormCreate gives it its size.
-Bounds InitialPlace() { return PlaceOf({L::Left, L::Top, 0, 0}); }
+Bounds InitialPlace() { return PlaceOf(L::Corner); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@ constexpr DWORD AboutExStyle = WS_EX_DLGMODALFRAME;
 // The outer size that gives the designed client size, centred on the primary screen and on its
 // available area: where the window opens the first time.
 Bounds CentredPlace() {
-  const Bounds client = PlaceOf({0, 0, L::ClientWidth, L::ClientHeight});
+  const Bounds client = PlaceOf(L::Client);
   RECT r{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&r, AboutStyle, FALSE, AboutExStyle);
   const Bounds screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
