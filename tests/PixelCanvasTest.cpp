@@ -136,12 +136,13 @@ TEST(PixelCanvas, FarCoordinatesAreClippedAway) {
 }
 
 TEST(PixelCanvas, AnEmptyBufferTakesNothing) {
-  PixelCanvas canvas({});
+  GuardedBuffer buffer(0, 0);
+  PixelCanvas canvas(buffer.Buffer());
   BoxText text(5, 5);
-  PixelCanvas withText({}, &text);
+  PixelCanvas withText(buffer.Buffer(), &text);
   for (Canvas* c : {static_cast<Canvas*>(&canvas), static_cast<Canvas*>(&withText)})
     DrawEverything(*c, 0, 0);
-  SUCCEED();
+  EXPECT_TRUE(buffer.OutsideUntouched());
 }
 
 // What lies inside the buffer is what the same drawing sets on a buffer that holds all of it.

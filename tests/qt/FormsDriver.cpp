@@ -112,7 +112,9 @@ class QtFormsDriver final : public FormsDriver {
     QWidget* w = WindowOf(window);
     const QRect before = w->frameGeometry();
     (w->*show)();
-    WaitUntil([&] { return w->isMaximized() == maximised && w->frameGeometry() != before; }, 5000);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return w->isMaximized() == maximised && w->frameGeometry() != before; }, 5000))
+        << "the window's state and frame did not follow";
   }
 
  public:
@@ -221,7 +223,8 @@ class QtFormsDriver final : public FormsDriver {
   Bounds ClientBounds() override { return BoundsOf(Form1->board()->rect()); }
   void ResizeClient(int32_t width, int32_t height) override {
     Form1->resize(width, height + Form1->MainMenu1->height());
-    WaitUntil([width] { return Form1->board()->width() == width; }, 5000);
+    EXPECT_TRUE(WaitUntil([width] { return Form1->board()->width() == width; }, 5000))
+        << "the client area did not take the width " << width;
   }
   void ChooseMenuItem(int32_t number) override {
     Form1->MainMenu1->findChild<QAction*>(QString("N%1").arg(number))->trigger();
