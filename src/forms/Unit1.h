@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "forms/BoardNames.h"
-#include "forms/Form.h"
+#include "forms/FormHandlers.h"
 #include "forms/Keys.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -14,19 +14,6 @@
 #include "paint/Canvas.h"
 
 namespace zorvik {
-
-// The game window's handlers, as its menu and the settings window call them.
-class GameForm : public Form {
- public:
-  virtual void FormCreate() = 0;
-  virtual void N2Click() = 0;  // "Новая игра"
-  virtual void N4Click() = 0;  // "Выход"
-  virtual void N6Click() = 0;  // "О программе"
-  virtual void N7Click() = 0;  // "Настройка"
-
- protected:
-  ~GameForm() = default;
-};
 
 // The keyboard's cursor on the board: a playing cell, and whether its focus cue shows, which it
 // does, for the window's life, once the player has used a key of the board. Until then the board's

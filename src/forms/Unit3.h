@@ -1,7 +1,7 @@
 // What the settings window does, whatever toolkit shows it.
 #pragma once
 
-#include "forms/Form.h"
+#include "forms/FormHandlers.h"
 #include "forms/Unit1.h"
 
 namespace zorvik {

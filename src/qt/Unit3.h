@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "forms/Form.h"
+#include "forms/FormHandlers.h"
 
 class QLabel;
 class QPushButton;

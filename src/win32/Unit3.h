@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "forms/Form.h"
+#include "forms/FormHandlers.h"
 #include "win32/Looks.h"
 #include "win32/SpinEdit.h"
 #include "win32/Window.h"
