@@ -1,13 +1,12 @@
 // What a screen reader says of the board, from the model alone, in the program's own language:
-// each cell's name as a table's cell (its row and column are the table's), the game's end, and
-// what a press at the cursor's cell made of the board.
+// the board as a table of cells, each cell's name (its row and column are the table's), the
+// game's end, and the words for a flood.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -32,54 +31,9 @@ std::optional<CellPos> StepFrom(const Game& game, CellPos cell, CellStep step);
 std::string CellName(const Game& game, CellPos cell);
 // "Поражение" or "Победа" once the game is over; empty before.
 std::string GameOutcome(const Game& game);
+// Whether a cell renamed from `before` to `after` was opened: covered, and now its count or empty.
+bool OpenedBetween(const std::string& before, const std::string& after);
 // The cells a flood opened, as said after it: "открыто 23 клетки", "открыта 21 клетка".
 std::string CellsOpened(int32_t count);
-
-// The names last told to a reader, to tell it what changed since.
-class BoardNames {
- public:
-  struct Changes {
-    std::vector<CellPos> Cells;  // renamed, row by row; every cell of a new board
-    bool Outcome = false;        // the game's end came or went
-    int32_t Opened = 0;          // covered cells that now show their count or are empty
-  };
-  Changes Update(const Game& game);
-
- private:
-  int32_t rows_ = 0;
-  int32_t cols_ = 0;
-  std::vector<std::string> names_;
-  std::string outcome_;
-};
-
-// What the screen readers are told after each handler: nothing until one asks for the board, then
-// the cells renamed since, the game's end coming or going, the cursor moving, and what a press
-// made of the board. Readers speak what happens where the focus is, so that last is news of the
-// cursor's cell: its description, until the cursor moves or a new game begins.
-class ReaderNews {
- public:
-  struct News {
-    std::vector<CellPos> Renamed;  // row by row
-    bool Outcome = false;
-    bool FocusMoved = false;
-    bool Pressed = false;  // the cursor's cell has news of a press: its description is to be told
-  };
-  // A reader asks for the board: it reads the board as it is now, and hears what changes after.
-  void Asked(const Game& game);
-  bool Listening() const { return listening_; }
-  // What a handler changed, the cursor having gone from `before` to `now`; nothing while no
-  // reader listens.
-  News Since(const Game& game, CellPos before, CellPos now);
-  // The cell's description: the news of the last press where the cursor still stands on the cell
-  // pressed, the game's end first, then what the cell shows and how many cells a flood opened
-  // ("Поражение, взорванная мина", "пусто, открыто 23 клетки"); empty elsewhere.
-  const std::string& DescriptionOf(CellPos cell) const;
-
- private:
-  bool listening_ = false;
-  BoardNames names_;  // as the readers were last told them
-  CellPos pressed_{0, 0};
-  std::string pressNews_;
-};
 
 }  // namespace zorvik

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "forms/BoardNames.h"
 #include "forms/FormHandlers.h"
 #include "forms/Keys.h"
+#include "forms/ReaderNews.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
 #include "game/Moves.h"

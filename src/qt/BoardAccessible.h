@@ -5,7 +5,7 @@
 #include <QAccessibleWidget>
 #include <map>
 
-#include "forms/BoardNames.h"
+#include "forms/ReaderNews.h"
 #include "game/Geometry.h"
 
 namespace zorvik {

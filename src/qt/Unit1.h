@@ -3,7 +3,7 @@
 
 #include <QMainWindow>
 
-#include "forms/BoardNames.h"
+#include "forms/ReaderNews.h"
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"

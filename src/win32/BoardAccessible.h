@@ -6,7 +6,7 @@
 // nothing.
 #pragma once
 
-#include "forms/BoardNames.h"
+#include "forms/ReaderNews.h"
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "win32/WinApi.h"

@@ -11,6 +11,7 @@
 #include "ManualClock.h"
 #include "TestGames.h"
 #include "forms/BoardNames.h"
+#include "forms/ReaderNews.h"
 #include "forms/SpinEdit.h"
 #include "forms/Unit1.h"
 #include "paint/NullCanvas.h"
