@@ -12,7 +12,8 @@ namespace {
 
 bool HasCacheDirectories(FcConfig* config) {
   FcStrList* directories = FcConfigGetCacheDirs(config);
-  const bool any = directories != nullptr && FcStrListNext(directories) != nullptr;
+  if (directories == nullptr) return false;
+  const bool any = FcStrListNext(directories) != nullptr;
   FcStrListDone(directories);
   return any;
 }
