@@ -1,6 +1,7 @@
 #include "win32/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "win32/Looks.h"
@@ -9,6 +10,15 @@
 namespace zorvik {
 
 namespace {
+
+// Without one of its windows the program cannot go on: the player is told, and it ends with a
+// failure's exit code. At once, through ExitProcess: the windows made so far are half set up, and
+// nothing of them is to be taken down on the way out.
+[[noreturn]] void ExitForWantOfWindow() {
+  MessageBoxW(nullptr, L"Не удалось создать окно.", ToUtf16(Form1Layout::Caption).c_str(),
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  ExitProcess(EXIT_FAILURE);
+}
 
 void RegisterOnce(const wchar_t* className, WNDPROC proc) {
   WNDCLASSEXW wc{};
@@ -20,7 +30,7 @@ void RegisterOnce(const wchar_t* className, WNDPROC proc) {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = className;
-  RegisterClassExW(&wc);
+  if (RegisterClassExW(&wc) == 0) ExitForWantOfWindow();
 }
 
 bool IsTopLevel(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0; }
@@ -44,8 +54,10 @@ Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HW
 void Window::Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
                     HMENU menu) {
   RegisterOnce(kind.ClassName, Dispatch);
-  CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
-                  place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr), this);
+  if (CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
+                      place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr),
+                      this) == nullptr)
+    ExitForWantOfWindow();
 }
 
 Window::~Window() {
@@ -85,6 +97,7 @@ HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const Contr
       exStyle, className, ToUtf16(layout.Text).c_str(), WS_CHILD | WS_VISIBLE | style, place.Left,
       place.Top, place.Width, place.Height, parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  if (control == nullptr) ExitForWantOfWindow();
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(layout.Font)), FALSE);
   return control;
 }

@@ -25,7 +25,8 @@ class Window {
     DWORD ExStyle = 0;
   };
   // Creates the window at once, so that the controls made after it have their parent. Messages
-  // sent while it is created get the default handling.
+  // sent while it is created get the default handling. A window that cannot be made (nor its
+  // class registered) ends the program, the player told so.
   Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
          HMENU menu = nullptr);
   // A window whose system object is made later, by Create.
@@ -42,7 +43,8 @@ class Window {
 };
 
 // A control of the system's classes (a label, an edit, a button) at its designed place, scaled
-// to the windows' density, with its text and font.
+// to the windows' density, with its text and font; one that cannot be made ends the program as a
+// window does.
 HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
                  int id = 0, DWORD exStyle = 0);
 

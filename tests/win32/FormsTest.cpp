@@ -1,9 +1,11 @@
 // What only the Windows front end has: the menu as Windows holds it, characters beyond the basic
-// plane as two UTF-16 units, the focus leaving the program, and the dpi awareness its manifest
-// declares. The windows' other behaviour is in
+// plane as two UTF-16 units, the focus leaving the program, the end of a program whose window
+// cannot be made, and the dpi awareness its manifest declares. The windows' other behaviour is in
 // the shared scenarios.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
+#include "win32/Window.h"
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -44,6 +47,37 @@ void RunAbout(TIMERPROC whileOpen) {
   KillTimer(nullptr, limit);
   Pump();
   TakeExitCode();
+}
+
+// The thread's message box, once it shows: its caption and text go to the error stream, where
+// the death test reads them, and it is closed as by its OK button.
+BOOL CALLBACK ReportMessageBox(HWND window, LPARAM) {
+  wchar_t className[16]{};
+  GetClassNameW(window, className, 16);
+  if (std::wstring_view(className) != L"#32770") return TRUE;
+  wchar_t text[128]{};
+  GetDlgItemTextW(window, 0xFFFF, text, 128);  // the static text that every message box has
+  std::fprintf(stderr, "%s: %s\n", ToUtf8(TextOf(window)).c_str(), ToUtf8(text).c_str());
+  EndDialog(window, IDOK);
+  return FALSE;
+}
+
+void CALLBACK CloseMessageBox(HWND, UINT, UINT_PTR, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), ReportMessageBox, 0);
+}
+
+// A child window of a class of our own, made at once, with no parent.
+struct Orphan : zorvik::Window {
+  Orphan() : Window({L"TOrphan", WS_CHILD}, L"", {}, nullptr) {}
+};
+
+void ExpectEndsTheProgram(void (*makeWindow)()) {
+  EXPECT_EXIT(
+      {
+        SetTimer(nullptr, 0, 10, CloseMessageBox);
+        makeWindow();
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "Зорвик: Не удалось создать окно");
 }
 
 std::wstring MenuText(HMENU menu, UINT position) {
@@ -142,6 +176,14 @@ TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
   EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
                             {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
+}
+
+// A window that cannot be made ends the program with a failure's exit code, the player told why,
+// rather than leave it running with no window: a control of a class that no one registered, and a
+// child window without its parent.
+TEST(WindowDeathTest, AWindowThatCannotBeMadeEndsTheProgram) {
+  ExpectEndsTheProgram([] { MakeControl(nullptr, L"NoSuchClass", 0, Form3Layout::BitBtn1); });
+  ExpectEndsTheProgram([] { Orphan(); });
 }
 
 // The program's resources, which this test program carries, declare it dpi-aware in the manifest
