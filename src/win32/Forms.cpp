@@ -1,5 +1,7 @@
 #include "win32/Forms.h"
 
+#include <cstdlib>
+
 #include "forms/Forms.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
@@ -23,10 +25,19 @@ void ProcessMessage(MSG& msg) {
   DispatchMessageW(&msg);
 }
 
+std::optional<int> TakeMessage(MSG& msg) {
+  const BOOL taken = GetMessageW(&msg, nullptr, 0, 0);
+  if (taken > 0) return std::nullopt;
+  // -1: the message is not filled in, and what msg holds is the one before it, if any.
+  return taken == 0 ? static_cast<int>(msg.wParam) : EXIT_FAILURE;
+}
+
 int RunMessageLoop() {
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) ProcessMessage(msg);
-  return static_cast<int>(msg.wParam);
+  MSG msg{};
+  while (true) {
+    if (const std::optional<int> exitCode = TakeMessage(msg)) return *exitCode;
+    ProcessMessage(msg);
+  }
 }
 
 }  // namespace zorvik

@@ -100,10 +100,10 @@ int TAboutBox::ShowModal() {
   EnableWindow(owner_.Handle, FALSE);
   ShowWindow(window.Handle, SW_SHOW);
   SetFocus(window.OKButton);
-  MSG msg;
+  MSG msg{};
   while (modalResult_ == 0) {
-    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));  // for the program's own loop to end
+    if (const std::optional<int> exitCode = TakeMessage(msg)) {
+      PostQuitMessage(*exitCode);  // for the program's own loop to end
       break;
     }
     ProcessMessage(msg);
