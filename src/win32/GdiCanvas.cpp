@@ -83,17 +83,18 @@ void GdiCanvas::DrawLine(Point from, Point to) {
 }
 
 HPEN GdiCanvas::Pen() {
-  return pen_.For(PenColor(),
-                  [](Color color) { return CreatePen(PS_SOLID, 1, ToColorRef(color)); });
+  return pens_.For(PenColor(),
+                   [](Color color) { return CreatePen(PS_SOLID, 1, ToColorRef(color)); });
 }
 
 HBRUSH GdiCanvas::Brush() {
-  return brush_.For(BrushColor(), [](Color color) { return CreateSolidBrush(ToColorRef(color)); });
+  return brushes_.For(BrushColor(),
+                      [](Color color) { return CreateSolidBrush(ToColorRef(color)); });
 }
 
 // The windows' face, regular, at the canvas's character height in pixels for its font size.
 HFONT GdiCanvas::Font() {
-  return font_.For(FontPixels(), [](int32_t pixels) {
+  return fonts_.For(FontPixels(), [](int32_t pixels) {
     return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());

@@ -4,37 +4,48 @@
 
 #include "win32/WinApi.h"
 
+#include <array>
+#include <cstddef>
+
 #include "paint/Canvas.h"
 
 namespace zorvik {
 
-// A GDI object made for one value of the canvas's state (a colour, a font size), kept while that
-// value stays and deleted when another replaces it.
+// The GDI objects made for values of the canvas's state (colours, font sizes), each made once and
+// kept for the canvas's life, then deleted: a board's painting goes back and forth between a few
+// colours. There is room for as many as the palette has colours; beyond that, a new value's
+// object takes the place of the one made longest ago, so that no run of values uses up the
+// system's handles.
 template <typename Handle, typename Key>
-class CachedObject {
+class ObjectCache {
  public:
-  CachedObject() = default;
-  CachedObject(const CachedObject&) = delete;
-  CachedObject& operator=(const CachedObject&) = delete;
-  ~CachedObject() { Delete(); }
+  ObjectCache() = default;
+  ObjectCache(const ObjectCache&) = delete;
+  ObjectCache& operator=(const ObjectCache&) = delete;
+  ~ObjectCache() {
+    for (const Entry& entry : entries_)
+      if (entry.handle != nullptr) DeleteObject(entry.handle);
+  }
 
   template <typename Make>
   Handle For(Key key, Make make) {
-    if (handle_ == nullptr || key != key_) {
-      Delete();
-      handle_ = make(key);
-      key_ = key;
-    }
-    return handle_;
+    for (const Entry& entry : entries_)
+      if (entry.handle != nullptr && entry.key == key) return entry.handle;
+    Entry& oldest = entries_[next_];
+    next_ = (next_ + 1) % Room;
+    if (oldest.handle != nullptr) DeleteObject(oldest.handle);
+    oldest = {key, make(key)};
+    return oldest.handle;
   }
 
  private:
-  void Delete() {
-    if (handle_ != nullptr) DeleteObject(handle_);
-    handle_ = nullptr;
-  }
-  Handle handle_ = nullptr;
-  Key key_{};
+  struct Entry {
+    Key key{};
+    Handle handle = nullptr;
+  };
+  static constexpr std::size_t Room = 8;  // the colours of Colors
+  std::array<Entry, Room> entries_{};
+  std::size_t next_ = 0;
 };
 
 class GdiCanvas final : public Canvas {
@@ -62,9 +73,9 @@ class GdiCanvas final : public Canvas {
   HFONT Font();
 
   HDC dc_;
-  CachedObject<HPEN, Color> pen_;
-  CachedObject<HBRUSH, Color> brush_;
-  CachedObject<HFONT, int32_t> font_;
+  ObjectCache<HPEN, Color> pens_;
+  ObjectCache<HBRUSH, Color> brushes_;
+  ObjectCache<HFONT, int32_t> fonts_;
 };
 
 }  // namespace zorvik

@@ -16,6 +16,51 @@
 using namespace zorvik;
 using namespace zorvik::reference;
 
+namespace {
+
+// The GDI objects that a drawing made and deleted, as an enhanced metafile records them: each
+// object at the first time it is selected into the metafile's device context, and at its deletion.
+struct ObjectRecords {
+  int Pens = 0;
+  int Brushes = 0;
+  int Fonts = 0;
+  int Deleted = 0;
+};
+
+int CALLBACK CountRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM records) {
+  ObjectRecords& counts = *reinterpret_cast<ObjectRecords*>(records);
+  switch (record->iType) {
+    case EMR_CREATEPEN:
+      ++counts.Pens;
+      break;
+    case EMR_CREATEBRUSHINDIRECT:
+      ++counts.Brushes;
+      break;
+    case EMR_EXTCREATEFONTINDIRECTW:
+      ++counts.Fonts;
+      break;
+    case EMR_DELETEOBJECT:
+      ++counts.Deleted;
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+template <typename Draw>
+ObjectRecords RecordObjects(Draw draw) {
+  const HDC dc = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+  draw(dc);
+  const HENHMETAFILE file = CloseEnhMetaFile(dc);
+  ObjectRecords counts;
+  EnumEnhMetaFile(nullptr, file, CountRecord, &counts, nullptr);
+  DeleteEnhMetaFile(file);
+  return counts;
+}
+
+}  // namespace
+
 // Every pixel, the digits' too.
 TEST(GdiReferencePictures, EveryPictureMatches) {
   ExpectEveryPictureMatches([](const Picture& picture) {
@@ -104,7 +149,23 @@ TEST(GdiCanvas, LeavesTheDeviceContextAsItFoundIt) {
   EXPECT_EQ(position.y, 8);
 }
 
-// A canvas that kept the objects it replaced would run out of GDI handles (no GDI has room for
+// A revealed board goes back and forth between its colours cell by cell: each colour's pen and
+// brush, and the digits' font, are made once however often the painter comes back to them, and
+// deleted when the canvas ends.
+TEST(GdiCanvas, MakesEachObjectOnceAndDeletesItAtItsEnd) {
+  const ObjectRecords records = RecordObjects([](HDC dc) {
+    GdiCanvas canvas(dc);
+    for (int pass = 0; pass < 10; ++pass)
+      for (const int32_t code : {MineCode, OpenedAdd + 3, FlagAdd + MineCode, OpenedAdd + MineCode})
+        DrawCell(canvas, 1, 1, code, ModeReveal);
+  });
+  EXPECT_EQ(records.Pens, 3);     // black, red, white
+  EXPECT_EQ(records.Brushes, 4);  // silver, green, white, red
+  EXPECT_EQ(records.Fonts, 1);
+  EXPECT_EQ(records.Deleted, records.Pens + records.Brushes + records.Fonts);
+}
+
+// A canvas that kept every object it made would run out of GDI handles (no GDI has room for
 // 65,536) and then draw in whatever the device context held.
 TEST(GdiCanvas, DeletesTheObjectsItReplaces) {
   Dib dib(41, 41);
