@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/Layouts.h"
+#include "win32/Looks.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {
@@ -92,13 +92,12 @@ HBRUSH GdiCanvas::Brush() {
                       [](Color color) { return CreateSolidBrush(ToColorRef(color)); });
 }
 
-// The windows' face, regular, at the canvas's character height in pixels for its font size.
+// The windows' face, regular, at the canvas's character height in pixels for its font size. In
+// the system's character set, not the windows' Cyrillic one: the digits need no other, and the
+// face's Cyrillic form may be another face's (Wine gives DejaVu Sans), whose digits differ.
 HFONT GdiCanvas::Font() {
-  return fonts_.For(FontPixels(), [](int32_t pixels) {
-    return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
-  });
+  return fonts_.For(FontPixels(),
+                    [](int32_t pixels) { return MakeFont({pixels}, DEFAULT_CHARSET); });
 }
 
 }  // namespace zorvik

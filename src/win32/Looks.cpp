@@ -53,16 +53,21 @@ int32_t FormsDpi() {
 
 Bounds PlaceOf(const Bounds& designed) { return ScaleToDpi(designed, FormsDpi()); }
 
+HFONT MakeFont(const FontLayout& font, BYTE charset) {
+  return CreateFontW(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic,
+                     font.Underline, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
+}
+
 // In its Cyrillic character set, which the windows' texts need whatever the system's code page:
 // the face's Western form has no Cyrillic letters.
 HFONT FontOf(const FontLayout& font) {
   static std::vector<std::pair<FontLayout, HFONT>> made;
   for (const auto& [layout, handle] : made)
     if (layout == font) return handle;
-  HFONT handle = CreateFontW(
-      -ScaleToDpi(font.Height, FormsDpi()), 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic,
-      font.Underline, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, ToUtf16(WindowFace).c_str());
+  FontLayout scaled = font;
+  scaled.Height = ScaleToDpi(font.Height, FormsDpi());
+  HFONT handle = MakeFont(scaled, RUSSIAN_CHARSET);
   made.emplace_back(font, handle);
   return handle;
 }

@@ -17,8 +17,11 @@ namespace zorvik {
 int32_t FormsDpi();
 // A designed place, size or font at FormsDpi().
 Bounds PlaceOf(const Bounds& designed);
-// "MS Sans Serif" in the layout's height and style, with its Cyrillic letters; made once for each
-// layout and kept.
+// The windows' face ("MS Sans Serif") at the font's character height in pixels, in its style and
+// the character set; the caller deletes it. The windows' fonts and the board's digits are made so.
+HFONT MakeFont(const FontLayout& font, BYTE charset);
+// The face in the layout's height at FormsDpi() and its style, with its Cyrillic letters; made
+// once for each layout and kept.
 HFONT FontOf(const FontLayout& font);
 // The system's available area of the primary screen, without the taskbar.
 Bounds WorkArea();
