@@ -15,9 +15,19 @@ fi
 script=$1 program=$2
 here=$(dirname "$0")
 source "$here/../../tools/deps.sh"
-if $orca && ! command -v orca >/dev/null; then
-  echo "FAIL: Orca is not installed (tools/test installs orca and speech-dispatcher)"
-  exit 1
+if $orca; then
+  if ! command -v orca >/dev/null; then
+    echo "FAIL: Orca is not installed (tools/test installs orca and speech-dispatcher)"
+    exit 1
+  fi
+  # Orca starts only where no other Orca of the same user runs: the Orca tests of several trees
+  # take turns.
+  exec {lock}>"${TMPDIR:-/tmp}/zorvik-orca-$(id -u).lock"
+  flock -w 300 "$lock" || { echo "FAIL: another Orca test held the lock for 300 s"; exit 1; }
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "FAIL: an Orca of this user is running, and Orca runs only once for each user"
+    exit 1
+  fi
 fi
 start_xvfb 1280x1024x24
 export QT_QPA_PLATFORM=xcb  # the suite runs with the offscreen platform
