@@ -7,6 +7,7 @@ namespace zorvik {
 BoardNames::Changes BoardNames::Update(const Game& game) {
   Changes changes;
   const bool newBoard = game.RowCount != rows_ || game.ColCount != cols_;
+  changes.NewBoard = newBoard;
   rows_ = game.RowCount;
   cols_ = game.ColCount;
   names_.resize(static_cast<size_t>(rows_ * cols_));
@@ -17,7 +18,7 @@ BoardNames::Changes BoardNames::Update(const Game& game) {
       if (!newBoard && name == told) continue;
       if (!newBoard && OpenedBetween(told, name)) ++changes.Opened;
       told = std::move(name);
-      changes.Cells.push_back({row, col});
+      if (!newBoard) changes.Cells.push_back({row, col});
     }
   std::string outcome = GameOutcome(game);
   changes.Outcome = outcome != outcome_;
@@ -44,7 +45,7 @@ ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now
   } else if (now != before || game.GameState == StateFresh) {
     pressNews_.clear();
   }
-  return {std::move(changes.Cells), changes.Outcome, now != before, pressed};
+  return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before, pressed};
 }
 
 const std::string& ReaderNews::DescriptionOf(CellPos cell) const {

@@ -16,9 +16,10 @@ namespace zorvik {
 class BoardNames {
  public:
   struct Changes {
-    std::vector<CellPos> Cells;  // renamed, row by row; every cell of a new board
+    std::vector<CellPos> Cells;  // renamed, row by row; none of a new board, whose cells all are
     bool Outcome = false;        // the game's end came or went
     int32_t Opened = 0;          // covered cells that now show their count or are empty
+    bool NewBoard = false;       // of another size: every cell is another
   };
   Changes Update(const Game& game);
 
@@ -37,6 +38,7 @@ class ReaderNews {
  public:
   struct News {
     std::vector<CellPos> Renamed;  // row by row
+    bool NewBoard = false;         // the table is another: readers read it afresh
     bool Outcome = false;
     bool FocusMoved = false;
     bool Pressed = false;  // the cursor's cell has news of a press: its description is to be told

@@ -152,6 +152,10 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 }
 
 void BoardAccessible::tell(const ReaderNews::News& news) {
+  if (news.NewBoard) {
+    QAccessibleTableModelChangeEvent reset(board(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+  }
   for (const CellPos cell : news.Renamed) {
     QAccessibleEvent renamed(cellOf(cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);

@@ -274,6 +274,7 @@ LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
 }
 
 void BoardReaders::Tell(const ReaderNews::News& news) {
+  if (news.NewBoard) NotifyWinEvent(EVENT_OBJECT_REORDER, window_, OBJID_CLIENT, CHILDID_SELF);
   for (const CellPos cell : news.Renamed)
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(form_.game(), cell));
   if (news.Outcome)

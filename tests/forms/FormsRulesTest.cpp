@@ -225,7 +225,8 @@ TEST(CellName, WhatTheCellShowsInTheGamesState) {
 TEST(BoardNames, TellWhatChangedSinceAndTheEnd) {
   Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
   BoardNames names;
-  EXPECT_EQ(names.Update(game).Cells.size(), 36u);  // a new board: every cell
+  const BoardNames::Changes first = names.Update(game);  // a new board: every cell another
+  EXPECT_TRUE(first.NewBoard && first.Cells.empty());
   EXPECT_TRUE(names.Update(game).Cells.empty());
   PressBoard(game, MouseButton::Right, 20, 20);  // a flag on (1,1)
   const BoardNames::Changes flag = names.Update(game);
@@ -305,6 +306,9 @@ TEST(ReaderNews, APressIsNewsOfTheCursorsCellUntilTheCursorMovesOrANewGame) {
   EXPECT_FALSE(news.Since(game, before, cursor.Cell).Pressed);
   EXPECT_EQ(news.DescriptionOf(before), "");
   EXPECT_EQ(said(), "");
+  SetUpFromFields(game, random, cursor, 8, 7, 3);  // another table, not 56 cells renamed
+  const ReaderNews::News another = news.Since(game, cursor.Cell, cursor.Cell);
+  EXPECT_TRUE(another.NewBoard && another.Renamed.empty());
 }
 
 TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
