@@ -5,7 +5,6 @@
 #include <QBackingStore>
 #include <QScreen>
 #include <QtTest>
-#include <cstdio>
 
 #include "WindowFixture.h"
 #include "XSession.h"
@@ -17,7 +16,6 @@ using namespace zorvik;
 
 namespace {
 
-constexpr int SkipCode = 77;
 constexpr int TimeoutMs = 5000;
 
 bool WaitForExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TimeoutMs); }
@@ -71,17 +69,7 @@ class X11BareServerTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  XSession x(XSession::Manager::None);
-  if (!x.running()) {
-    std::printf("SKIP: %s\n", qPrintable(x.failure()));
-    return SkipCode;
-  }
-  qputenv("DISPLAY", x.display().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
-  UseGameLooks();
-  X11BareServerTest test(x);
-  return QTest::qExec(&test, argc, argv);
+  return RunOnXServer<X11BareServerTest>(argc, argv, XSession::Manager::None);
 }
 
 #include "X11BareServerTest.moc"

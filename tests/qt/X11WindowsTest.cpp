@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
-#include <cstdio>
 
 #include "TestGames.h"
 #include "WindowFixture.h"
@@ -22,7 +21,6 @@ using namespace zorvik;
 
 namespace {
 
-constexpr int SkipCode = 77;
 constexpr int TimeoutMs = 5000;
 const QPoint GameCorner(194, 108);
 const QRect SettingsFrame(253, 210, 470, 404);
@@ -289,17 +287,7 @@ class X11WindowsTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  XSession x;
-  if (!x.running()) {
-    std::printf("SKIP: %s\n", qPrintable(x.failure()));
-    return SkipCode;
-  }
-  qputenv("DISPLAY", x.display().toLocal8Bit());
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  QApplication app(argc, argv);
-  UseGameLooks();
-  X11WindowsTest test(x);
-  return QTest::qExec(&test, argc, argv);
+  return RunOnXServer<X11WindowsTest>(argc, argv, XSession::Manager::Openbox);
 }
 
 #include "X11WindowsTest.moc"

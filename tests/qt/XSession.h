@@ -10,7 +10,12 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+#include "qt/Looks.h"
 
 struct _XDisplay;
 
@@ -73,3 +78,21 @@ class XSession {
   // The window manager's settings and log: its own, so that the player's do not count.
   QTemporaryDir configHome_;
 };
+
+// The main of a test of the windows on an X server of its own, with `manager` on it: the test's
+// slots run there with the game's looks, or the test is skipped where the server cannot start.
+template <typename Test>
+int RunOnXServer(int argc, char** argv, XSession::Manager manager) {
+  constexpr int SkipCode = 77;  // CTest's SKIP_RETURN_CODE for these tests
+  XSession x(manager);
+  if (!x.running()) {
+    std::printf("SKIP: %s\n", qPrintable(x.failure()));
+    return SkipCode;
+  }
+  qputenv("DISPLAY", x.display().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  zorvik::UseGameLooks();
+  Test test(x);
+  return QTest::qExec(&test, argc, argv);
+}
