@@ -1,15 +1,9 @@
-#include "forms/SpinEdit.h"
+#include "forms/NumericField.h"
 
 #include "forms/Beep.h"
 #include "game/FieldValue.h"
 
 namespace zorvik {
-
-namespace {
-
-constexpr int32_t FieldButtonWidth = 15;
-
-}  // namespace
 
 bool IsTypeable(char32_t c, char32_t decimalSeparator) {
   const bool control = (c < 0x20 || c == 0x7f) && c != U'\r';
@@ -57,42 +51,6 @@ void NumericField::PressEnter() const { ErrorBeep(); }
 void NumericField::LeaveForAnotherControl() {
   if (const std::optional<int32_t> bound = BoundOnLeaving(text_.Text(), min_, max_))
     text_.SetText(std::to_string(*bound));
-}
-
-StepButton::StepButton(NumericField& field, int32_t delta, RepeatTimer& timer)
-    : field_(field), delta_(delta), timer_(&timer) {}
-
-void StepButton::Press() {
-  held_ = on_ = true;
-  field_.StepBy(delta_);
-  timer_->Start(FieldRepeatDelayMs, [this] { Repeat(); });
-}
-
-void StepButton::MovePointer(bool onButton) { on_ = onButton; }
-
-void StepButton::Release() {
-  if (!held_) return;
-  held_ = on_ = false;
-  timer_->Stop();
-}
-
-void StepButton::UseTimer(RepeatTimer& timer) {
-  timer_->Stop();
-  timer_ = &timer;
-}
-
-void StepButton::Repeat() {
-  // Off the button, the repeat only pauses: back on it, the next step comes at the interval.
-  if (on_) field_.StepBy(delta_);
-  timer_->Start(FieldRepeatIntervalMs, [this] { Repeat(); });
-}
-
-FieldButtonPlaces PlaceFieldButtons(const Bounds& inside, int32_t dpi) {
-  const int32_t width = ScaleToDpi(FieldButtonWidth, dpi);
-  const int32_t left = inside.Left + inside.Width - width;
-  const int32_t upper = inside.Height / 2;
-  return {{left, inside.Top, width, upper},
-          {left, inside.Top + upper, width, inside.Height - upper}};
 }
 
 }  // namespace zorvik
