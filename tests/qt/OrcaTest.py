@@ -152,7 +152,8 @@ def play_to_the_end(orca, board):
     fail("every cell opened and no loss")
 
 
-def new_game(orca, board, menu):
+def choose_menu_item(board, menu):
+    """The game window's menu item of that caption, as a reader's action chooses it."""
     item = find(board.window, pyatspi.ROLE_MENU_ITEM, menu)
     item.queryAction().doAction(0)
     time.sleep(0.5)
@@ -168,7 +169,7 @@ def play_a_loss(orca, board):
     heard = set()
     for _ in range(20):
         heard |= play_to_the_end(orca, board)
-        new_game(orca, board, "Новая игра")
+        choose_menu_item(board, "Новая игра")
         if heard == {"number", "flood"}:
             orca.expect("a move in a new game", key("Right"), COVERED)
             board.cursor = (1, 2)
@@ -179,7 +180,7 @@ def play_a_loss(orca, board):
 def play_a_win(orca, app, board):
     """The settings again, typed: a board of 6 across and 7 down with one mine, opened until only
     the mine is covered, which the winning flag then marks."""
-    new_game(orca, board, "Настройка")
+    choose_menu_item(board, "Настройка")
     for field, typed in (("Количество мин", "1"), ("по горизонтали", "6"), ("по вертикали", "7")):
         orca.expect(f"Tab to {field}", key("Tab"), f"{field} 10 spin button")
         # The key's echo, then the field's new value. (Orca keeps one last value for every field
@@ -203,7 +204,7 @@ def play_a_win(orca, app, board):
             if board.press(orca, "Menu")[0] != "Победа, флажок на мине":
                 fail("the winning flag was not told as the win")
             return
-        new_game(orca, board, "Новая игра")
+        choose_menu_item(board, "Новая игра")
     fail("twenty games lost on a board of one mine")
 
 
