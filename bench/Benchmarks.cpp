@@ -10,7 +10,7 @@
 #include "game/Moves.h"
 #include "paint/Painter.h"
 #include "qt/Forms.h"
-#include "qt/Looks.h"
+#include "qt/Fonts.h"
 #include "qt/QtCanvas.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"

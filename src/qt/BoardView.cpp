@@ -7,8 +7,8 @@
 #include <QtMath>
 
 #include "qt/BoardAccessible.h"
-#include "qt/Looks.h"
 #include "qt/QtCanvas.h"
+#include "qt/Scaling.h"
 #include "qt/Unit1.h"
 
 namespace zorvik {

@@ -30,9 +30,11 @@ QMargins FrameMargins(const QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-class SizeLimit final : public QObject {
+// Holds a window on the screen: to its maximum size on every resize, and onto the available area
+// whenever it is shown, unless maximised.
+class ScreenHold final : public QObject {
  public:
-  explicit SizeLimit(QWidget& window) : QObject(&window), window_(window) {
+  explicit ScreenHold(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
   }
 
@@ -43,6 +45,8 @@ class SizeLimit final : public QObject {
       const QSize limited = window_.size().boundedTo(window_.maximumSize());
       if (limited != window_.size()) window_.resize(limited);
     }
+    // The show event comes before the window is mapped: it maps where it is put here.
+    if (event->type() == QEvent::Show && !window_.isMaximized()) KeepOnScreen(window_);
     return false;
   }
 
@@ -191,7 +195,10 @@ void KeepOnScreen(QWidget& window) {
   if (placed != corner) PlaceOuterCorner(window, placed);
 }
 
-void KeepWithinMaximumSize(QWidget& window) { new SizeLimit(window); }
+void HoldOnScreen(QWidget& window) {
+  window.setMaximumSize(QGuiApplication::primaryScreen()->availableVirtualSize());
+  new ScreenHold(window);
+}
 
 QMargins ShownFrameMargins() {
   for (const QWidget* window : QApplication::topLevelWidgets())

@@ -24,10 +24,12 @@ void PlaceOuterCorner(QWidget& window, QPoint corner);
 // already, it is left alone.
 void KeepOnScreen(QWidget& window);
 
-// Holds the window to its maximum size on every resize, whoever asks for it. A window manager
-// keeps to the size hints, but without one another program's request becomes the window's size,
-// and the window system keeps a copy of all of its pixels.
-void KeepWithinMaximumSize(QWidget& window);
+// Holds the window on the screens, whoever asks otherwise: no larger than they can show, on every
+// resize (a window manager keeps to the size hints, but without one another program's request
+// becomes the window's size, and the window system keeps a copy of all of its pixels); and,
+// whenever it is shown unmaximised, on the available area (KeepOnScreen), where another program
+// may have moved it off while it was hidden.
+void HoldOnScreen(QWidget& window);
 
 // The frame margins of a shown window of the program: the best guess at the frame of a window
 // that the manager has not framed yet. None when no shown window has a frame.

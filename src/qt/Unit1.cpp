@@ -13,6 +13,7 @@
 #include "qt/SpinEdit.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
+#include "qt/Utf8.h"
 
 namespace zorvik {
 
@@ -22,13 +23,14 @@ namespace {
 
 namespace L = Form1Layout;
 
-QPoint DesignedCorner() { return PlaceOf(L::Corner).topLeft(); }
+QPoint DesignedCorner() { return ScaledPlace(L::Corner).topLeft(); }
 
 }  // namespace
 
 TForm1::TForm1() : MainMenu1(menuBar()) {
-  setWindowTitle(TextOf(L::Caption));
+  setWindowTitle(ToQString(L::Caption));
   ApplyWindowLooks(*this);
+  HoldOnScreen(*this);
   move(DesignedCorner());
   board_ = new BoardView(*this, window_);
   setCentralWidget(board_);
@@ -41,16 +43,16 @@ void TForm1::makeMainMenu() {
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
   QMenu* submenu = nullptr;
   for (const MenuItemLayout& item : L::MainMenu1) {
-    const QString name = TextOf(item.Name);
+    const QString name = ToQString(item.Name);
     if (item.TopLevel) {
-      submenu = MainMenu1->addMenu(TextOf(item.Caption));
+      submenu = MainMenu1->addMenu(ToQString(item.Caption));
       submenu->setObjectName(name);
       continue;
     }
     QAction* action =
         item.IsSeparator()
             ? submenu->addSeparator()
-            : submenu->addAction(TextOf(item.Caption), this,
+            : submenu->addAction(ToQString(item.Caption), this,
                                  [this, number = item.Number] { ClickMenuItem(*this, number); });
     action->setObjectName(name);
   }
@@ -101,9 +103,8 @@ void TForm1::placeForShowing() {
   // Shown again, the window keeps its outer corner: the window manager has left the hidden
   // window's client area at the frame's corner, and Qt would hand that on as the client area's
   // place with the new size, bringing the window back moved by its frame.
-  // The first time it opens at its designed corner; either way, on the screen.
-  const QPoint corner = outerCorner_.value_or(DesignedCorner());
-  PlaceOuterCorner(*this, OnScreen(corner, size().grownBy(ShownFrameMargins())));
+  // The first time it opens at its designed corner.
+  PlaceOuterCorner(*this, outerCorner_.value_or(DesignedCorner()));
   // The window manager forgets the state of a window that is hidden. Asked again before the
   // window maps, it maximises it from the normal place and size just given, which it restores.
   if (maximised_) setWindowState(windowState() | Qt::WindowMaximized);

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "qt/Art.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
+#include "qt/Utf8.h"
 
 namespace zorvik {
 
@@ -58,11 +60,12 @@ TAboutBox::TAboutBox()
       Version(MakeLabel(Panel1, L::Version, ratio_)),
       Author(MakeLabel(Panel1, L::Author, ratio_)),
       Town(MakeLabel(Panel1, L::Town, ratio_)),
-      OKButton(new QPushButton(TextOf(L::OKButton.Text), this)) {
-  setWindowTitle(TextOf(L::Caption));
+      OKButton(new QPushButton(ToQString(L::OKButton.Text), this)) {
+  setWindowTitle(ToQString(L::Caption));
   ApplyWindowLooks(*this, ratio_);
+  HoldOnScreen(*this);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(PlaceOf(L::Client, ratio_).size());
+  setFixedSize(ScaledPlace(L::Client, ratio_).size());
   LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
@@ -85,12 +88,9 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 
 void TAboutBox::showEvent(QShowEvent* event) {
   // Centred on the primary screen by its outer frame the first time; afterwards it opens where
-  // it was left, moved onto the screen should it lie off it. Its frame is not known before it
-  // shows: it is taken to be like that of the window already shown, and the window is moved once
-  // should its own differ.
-  if (placed_) {
-    KeepOnScreen(*this);  // where it was left, if that is still on the screen
-  } else {
+  // it was left. Its frame is not known before it shows: it is taken to be like that of the
+  // window already shown, and the window is moved once should its own differ.
+  if (!placed_) {
     placed_ = true;
     const QMargins assumed = ShownFrameMargins();
     PlaceOuterCorner(*this, centredCorner(assumed));

@@ -6,10 +6,12 @@
 #include <QPushButton>
 
 #include "forms/Unit3.h"
+#include "qt/Art.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
+#include "qt/Utf8.h"
 
 namespace zorvik {
 
@@ -26,7 +28,7 @@ TSpinEdit* MakeField(QWidget* parent, const FieldLayout& layout, int32_t ratio) 
 }
 
 QPushButton* MakeOkButton(QWidget* parent, int32_t ratio) {
-  auto* button = new QPushButton(TextOf(L::BitBtn1.Text), parent);
+  auto* button = new QPushButton(ToQString(L::BitBtn1.Text), parent);
   LayOut(*button, L::BitBtn1, ratio);
   button->setIcon(CheckMarkIcon());
   const int32_t glyph = PixelsAt(L::GlyphSize, ratio);
@@ -49,24 +51,25 @@ TForm3::TForm3()
       SpinEdit2(MakeField(this, L::SpinEdit2, ratio_)),
       BitBtn1(MakeOkButton(this, ratio_)),
       SpinEdit3(MakeField(this, L::SpinEdit3, ratio_)) {
-  setWindowTitle(TextOf(L::Caption));
+  setWindowTitle(ToQString(L::Caption));
   ApplyWindowLooks(*this, ratio_);
-  move(OnScreen(PlaceOf(L::Place, ratio_).topLeft(), OuterSize()));
+  HoldOnScreen(*this);
+  move(OnScreen(ScaledPlace(L::Place, ratio_).topLeft(), OuterSize()));
   resize(OuterSize());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
   for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
-    setTabOrder(findChild<QWidget*>(TextOf(L::TabOrder[i])),
-                findChild<QWidget*>(TextOf(L::TabOrder[i + 1])));
+    setTabOrder(findChild<QWidget*>(ToQString(L::TabOrder[i])),
+                findChild<QWidget*>(ToQString(L::TabOrder[i + 1])));
   for (const L::FieldLabel& named : L::FieldLabels)
-    findChild<QLabel*>(TextOf(named.Label->Name))
-        ->setBuddy(findChild<QWidget*>(TextOf(named.Field)));
+    findChild<QLabel*>(ToQString(named.Label->Name))
+        ->setBuddy(findChild<QWidget*>(ToQString(named.Field)));
   SpinEdit1->setFocus();
 }
 
 void TForm3::setVisible(bool visible) {
   // The first showing is fitted at the place made on the screen at start-up; a later one comes
-  // back where it was left, which another program may have put off the screen.
-  if (visible && !isVisible()) fitted_ ? KeepOnScreen(*this) : fitOuterSize();
+  // back where it was left.
+  if (visible && !isVisible() && !fitted_) fitOuterSize();
   QWidget::setVisible(visible);
 }
 
@@ -85,7 +88,7 @@ void TForm3::fitOuterSize() {
   WhenFramed(*this, [this](const QMargins& frame) { resize(OuterSize().shrunkBy(frame)); });
 }
 
-QSize TForm3::OuterSize() const { return PlaceOf(L::Place, ratio_).size(); }
+QSize TForm3::OuterSize() const { return ScaledPlace(L::Place, ratio_).size(); }
 
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 

@@ -109,7 +109,7 @@ class BoardAccessible final : public AccessibleObject {
       return E_POINTER;
     LONG child = 0;
     if (const HRESULT known = Check(id, &child); known != S_OK) return known;
-    const RECT r = ToScreen(window_, PlaceOf(child));
+    const RECT r = ToScreen(window_, CellPlace(child));
     *left = r.left;
     *top = r.top;
     *width = r.right - r.left;
@@ -184,7 +184,7 @@ class BoardAccessible final : public AccessibleObject {
   }
 
   // In client pixels: the whole client area for the board.
-  Rect PlaceOf(LONG child) const {
+  Rect CellPlace(LONG child) const {
     if (child != CHILDID_SELF) {
       const CellPos cell = CellOfChild(*game_, child);
       return CellRect(cell.Row, cell.Col);
@@ -233,8 +233,8 @@ class BoardAccessible final : public AccessibleObject {
   }
 
   // A text of the board or a cell, S_FALSE with none where it is empty.
-  template <typename TextOf>
-  HRESULT GiveText(const VARIANT& id, BSTR* out, TextOf textOf) const {
+  template <typename Answer>
+  HRESULT GiveText(const VARIANT& id, BSTR* out, Answer textOf) const {
     if (out == nullptr) return E_POINTER;
     *out = nullptr;
     LONG child = 0;

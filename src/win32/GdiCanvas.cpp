@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/Looks.h"
+#include "win32/Fonts.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {

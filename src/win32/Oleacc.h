@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "win32/Looks.h"
+#include "win32/Labels.h"
 #include "win32/WinApi.h"
 
 // After the program's own header, which takes Windows' API as it wants it.

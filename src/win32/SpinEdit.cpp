@@ -7,9 +7,10 @@
 
 #include "forms/Layouts.h"
 #include "win32/Keys.h"
-#include "win32/Looks.h"
 #include "win32/Oleacc.h"
+#include "win32/Scaling.h"
 #include "win32/Utf16.h"
+#include "win32/Window.h"
 
 namespace zorvik {
 
@@ -31,7 +32,7 @@ constexpr DWORD FieldExStyle = WS_EX_CLIENTEDGE;
 // The buttons' places inside the field's sunken edge, worked out before the field is made, so
 // that each button is made in its place.
 FieldButtonPlaces ButtonPlaces(const FieldLayout& layout) {
-  const Bounds outer = PlaceOf(layout.Control.Place);
+  const Bounds outer = ScaledPlace(layout.Control.Place);
   RECT edge{0, 0, 0, 0};
   AdjustWindowRectEx(&edge, WS_CHILD | FieldStyle, FALSE, FieldExStyle);
   const Bounds inside{0, 0, outer.Width - (edge.right - edge.left),
@@ -78,14 +79,14 @@ TSpinButtons::TSpinButtons(TSpinEdit& field, const FieldButtonPlaces& places)
       places_(places),
       timer_(Handle) {}
 
-Bounds TSpinButtons::PlaceOf(int32_t delta) const {
+Bounds TSpinButtons::ButtonPlace(int32_t delta) const {
   const Bounds& place = delta > 0 ? places_.Up : places_.Down;
   return {place.Left - places_.Up.Left, place.Top - places_.Up.Top, place.Width, place.Height};
 }
 
 StepButton* TSpinButtons::ButtonAt(POINT at) {
   for (StepButton* button : {&Up, &Down}) {
-    const RECT r = RectOf(PlaceOf(button->Delta()));
+    const RECT r = RectOf(ButtonPlace(button->Delta()));
     if (PtInRect(&r, at)) return button;
   }
   return nullptr;
@@ -106,7 +107,7 @@ LRESULT TSpinButtons::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_MOUSEMOVE:
       if (held_ != nullptr && held_->Held()) {
-        const RECT r = RectOf(PlaceOf(held_->Delta()));
+        const RECT r = RectOf(ButtonPlace(held_->Delta()));
         held_->MovePointer(PtInRect(&r, at) != 0);
       }
       break;
@@ -136,7 +137,7 @@ void TSpinButtons::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(Handle, &ps);
   for (const StepButton* button : {&Up, &Down}) {
-    RECT r = RectOf(PlaceOf(button->Delta()));
+    RECT r = RectOf(ButtonPlace(button->Delta()));
     const UINT arrow = button->Delta() > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN;
     DrawFrameControl(dc, &r, DFC_SCROLL, arrow | (button->Pushed() ? DFCS_PUSHED : 0));
   }
@@ -163,7 +164,7 @@ void TSpinEdit::UseRepeatTimer(RepeatTimer& timer) {
   Buttons.Down.UseTimer(timer);
 }
 
-std::string TSpinEdit::Text() const { return ToUtf8(TextOf(Handle)); }
+std::string TSpinEdit::Text() const { return ToUtf8(WindowText(Handle)); }
 
 void TSpinEdit::SetText(std::string_view utf8) { SetWindowTextW(Handle, ToUtf16(utf8).c_str()); }
 

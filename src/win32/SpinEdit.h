@@ -40,7 +40,7 @@ class TSpinButtons final : public Window {
   StepButton Down;
   // The button's place in this window's client area: the up button's for a delta of 1, the down
   // button's for -1.
-  Bounds PlaceOf(int32_t delta) const;
+  Bounds ButtonPlace(int32_t delta) const;
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -5,7 +5,7 @@
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
 #include "paint/NullCanvas.h"
-#include "win32/Looks.h"
+#include "win32/Scaling.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
@@ -37,7 +37,7 @@ HMENU MakeMainMenu() {
 }
 
 // At its designed corner; FormCreate gives it its size.
-Bounds InitialPlace() { return PlaceOf(L::Corner); }
+Bounds InitialPlace() { return ScaledPlace(L::Corner); }
 
 }  // namespace
 

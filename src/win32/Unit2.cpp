@@ -1,7 +1,8 @@
 #include "win32/Unit2.h"
 
+#include "win32/Art.h"
 #include "win32/Forms.h"
-#include "win32/Looks.h"
+#include "win32/Scaling.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {
@@ -18,7 +19,7 @@ constexpr DWORD AboutExStyle = WS_EX_DLGMODALFRAME;
 // The outer size that gives the designed client size, centred on the primary screen and on its
 // available area: where the window opens the first time.
 Bounds CentredPlace() {
-  const Bounds client = PlaceOf(L::Client);
+  const Bounds client = ScaledPlace(L::Client);
   RECT r{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&r, AboutStyle, FALSE, AboutExStyle);
   const Bounds screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -36,7 +37,7 @@ void KeepMoveAndClose(HWND window) {
 
 TPanel::TPanel(HWND parent, const ControlLayout& layout,
                std::initializer_list<const TLabel*> labels)
-    : Window({L"TPanel", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN}, L"", PlaceOf(layout.Place),
+    : Window({L"TPanel", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN}, L"", ScaledPlace(layout.Place),
              parent),
       labels_(labels) {}
 
@@ -58,7 +59,7 @@ LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TImage::TImage(HWND parent, const ControlLayout& layout)
-    : Window({L"TImage", WS_CHILD | WS_VISIBLE}, L"", PlaceOf(layout.Place), parent) {}
+    : Window({L"TImage", WS_CHILD | WS_VISIBLE}, L"", ScaledPlace(layout.Place), parent) {}
 
 LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT) return Window::WndProc(message, wParam, lParam);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "win32/Looks.h"
+#include "win32/Labels.h"
 #include "win32/Window.h"
 
 namespace zorvik {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "forms/Unit3.h"
-#include "win32/Looks.h"
+#include "win32/Art.h"
+#include "win32/Fonts.h"
 #include "win32/Oleacc.h"
+#include "win32/Scaling.h"
 #include "win32/Unit1.h"
 #include "win32/Utf16.h"
 
@@ -27,7 +29,7 @@ HWND MakeOkButton(HWND parent) {
   return MakeControl(parent, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, L::BitBtn1, IDOK);
 }
 
-Bounds InitialPlace() { return PlaceInside(PlaceOf(L::Place), WorkArea()); }
+Bounds InitialPlace() { return PlaceInside(ScaledPlace(L::Place), WorkArea()); }
 
 }  // namespace
 

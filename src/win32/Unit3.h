@@ -4,7 +4,7 @@
 #include <array>
 
 #include "forms/FormHandlers.h"
-#include "win32/Looks.h"
+#include "win32/Labels.h"
 #include "win32/SpinEdit.h"
 #include "win32/Window.h"
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "win32/Looks.h"
+#include "win32/Art.h"
+#include "win32/Fonts.h"
+#include "win32/Scaling.h"
 #include "win32/Utf16.h"
 
 namespace zorvik {
@@ -92,7 +94,7 @@ LRESULT CALLBACK Window::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const ControlLayout& layout,
                  int id, DWORD exStyle) {
-  const Bounds place = PlaceOf(layout.Place);
+  const Bounds place = ScaledPlace(layout.Place);
   HWND control = CreateWindowExW(
       exStyle, className, ToUtf16(layout.Text).c_str(), WS_CHILD | WS_VISIBLE | style, place.Left,
       place.Top, place.Width, place.Height, parent,
@@ -152,11 +154,26 @@ Bounds ClientBounds(HWND window) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-std::wstring TextOf(HWND window) {
+std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
       static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+Bounds WorkArea() {
+  RECT area{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+void KeepOnScreen(HWND window) {
+  const Bounds outer = OuterBounds(window);
+  const Bounds placed = PlaceInside(outer, WorkArea());
+  // Already there, as a window mostly is: no move, which would be a round trip to the system.
+  if (placed.Left == outer.Left && placed.Top == outer.Top) return;
+  SetWindowPos(window, nullptr, placed.Left, placed.Top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace zorvik

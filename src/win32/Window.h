@@ -54,6 +54,11 @@ HWND MakeControl(HWND parent, const wchar_t* className, DWORD style, const Contr
 void SetClientSize(HWND window, int32_t width, int32_t height);
 Bounds OuterBounds(HWND window);
 Bounds ClientBounds(HWND window);
-std::wstring TextOf(HWND window);
+std::wstring WindowText(HWND window);
+
+// The system's available area of the primary screen, without the taskbar.
+Bounds WorkArea();
+// Moves the window as little as it must to lie in the available area (PlaceInside).
+void KeepOnScreen(HWND window);
 
 }  // namespace zorvik

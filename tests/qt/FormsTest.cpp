@@ -14,6 +14,7 @@
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
+#include "qt/Utf8.h"
 
 using namespace zorvik;
 
@@ -42,7 +43,7 @@ class FormsTest : public QObject {
     for (qsizetype i = 0; i < items.size(); ++i) {
       const MenuItemLayout& item = Form1Layout::MainMenu1[size_t(i)];
       QCOMPARE(items[i]->isSeparator(), item.IsSeparator());
-      if (!item.IsSeparator()) QCOMPARE(items[i]->text(), TextOf(item.Caption));
+      if (!item.IsSeparator()) QCOMPARE(items[i]->text(), ToQString(item.Caption));
       QVERIFY(items[i]->shortcut().isEmpty());
     }
     QVERIFY(Form1->N3->isSeparator());

@@ -13,6 +13,7 @@
 
 #include "game/Geometry.h"
 #include "paint/Painter.h"
+#include "qt/Art.h"
 #include "qt/Forms.h"
 #include "qt/Looks.h"
 #include "qt/QtCanvas.h"
@@ -20,6 +21,7 @@
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
+#include "qt/Utf8.h"
 
 using namespace zorvik;
 
@@ -85,7 +87,7 @@ const Designed DesignedControls[]{
     {&AboutBoxLayout::OKButton, "AboutBox"},
 };
 
-QString TextOf(QWidget* widget) {
+QString ShownText(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* button = qobject_cast<QPushButton*>(widget)) return button->text();
   if (auto* field = dynamic_cast<TSpinEdit*>(widget)) return field->text();
@@ -138,7 +140,7 @@ class LooksTest : public QObject {
   void everyControlAsDesigned() {
     QFETCH(int, index);
     const auto [layout, parent, text] = DesignedControls[index];
-    QWidget* control = Control(TextOf(layout->Name));
+    QWidget* control = Control(ToQString(layout->Name));
     const std::map<QString, QWidget*> parents{
         {"Form3", Form3}, {"AboutBox", AboutBox}, {"Panel1", AboutBox->Panel1}};
     QCOMPARE(control->parentWidget(), parents.at(parent));
@@ -151,7 +153,7 @@ class LooksTest : public QObject {
     QVERIFY(placed.width() == designed.width() ||
             (FontDpi() > 96 && placed.width() > designed.width()));
     QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-    QCOMPARE(TextOf(control), text ? QString(text) : TextOf(layout->Text));
+    QCOMPARE(ShownText(control), text ? QString(text) : ToQString(layout->Text));
     const QFont font = control->font();
     QCOMPARE(font.families(), WindowFont().families());  // which face that is: see below
     QCOMPARE(font.pixelSize(), Scaled(layout->Font.Height));
@@ -165,7 +167,7 @@ class LooksTest : public QObject {
     // The text fits its designed box in the face actually used.
     if (qobject_cast<QLabel*>(control) && !layout->WordWrap) {
       const QFontMetrics metrics(font);
-      QVERIFY(metrics.horizontalAdvance(TextOf(control)) <= control->width());
+      QVERIFY(metrics.horizontalAdvance(ShownText(control)) <= control->width());
       QVERIFY(metrics.height() <= control->height());
     }
   }
@@ -188,9 +190,9 @@ class LooksTest : public QObject {
   }
 
   void windowsAsDesigned() {
-    QCOMPARE(Form1->windowTitle(), TextOf(Form1Layout::Caption));
-    QCOMPARE(Form3->windowTitle(), TextOf(Form3Layout::Caption));
-    QCOMPARE(AboutBox->windowTitle(), TextOf(AboutBoxLayout::Caption));
+    QCOMPARE(Form1->windowTitle(), ToQString(Form1Layout::Caption));
+    QCOMPARE(Form3->windowTitle(), ToQString(Form3Layout::Caption));
+    QCOMPARE(AboutBox->windowTitle(), ToQString(AboutBoxLayout::Caption));
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     const Bounds settings = Form3Layout::Place;

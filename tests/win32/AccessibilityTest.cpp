@@ -67,8 +67,8 @@ VARIANT Id(LONG child) {
 }
 
 // A text of the board or a cell, "(none)" where it has none.
-std::string TextOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
-                   IAccessible* board, LONG child) {
+std::string AskText(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
+                    IAccessible* board, LONG child) {
   BSTR text = nullptr;
   const HRESULT result = (board->*get)(Id(child), &text);
   if (result != S_OK) return result == S_FALSE ? "(none)" : "(failed)";
@@ -124,9 +124,9 @@ class AccessibilityTest : public FormsTest {
     const HRESULT result = board_->get_accFocus(&focus);
     return result == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
   }
-  std::string Name(LONG child) { return TextOf(&IAccessible::get_accName, board_, child); }
+  std::string Name(LONG child) { return AskText(&IAccessible::get_accName, board_, child); }
   std::string Description(LONG child) {
-    return TextOf(&IAccessible::get_accDescription, board_, child);
+    return AskText(&IAccessible::get_accDescription, board_, child);
   }
   std::string Outcome() { return Description(CHILDID_SELF); }
   // The cells whose names are no longer the covered cell's.
@@ -352,7 +352,7 @@ TEST_F(FormsTest, TheSettingsFieldsAreNamedByTheirLabels) {
     ASSERT_EQ(AccessibleObjectFromWindow(field->Handle, OBJID_CLIENT, IID_IAccessible,
                                          reinterpret_cast<void**>(&object)),
               S_OK);
-    EXPECT_EQ(TextOf(&IAccessible::get_accName, object, CHILDID_SELF), label);
+    EXPECT_EQ(AskText(&IAccessible::get_accName, object, CHILDID_SELF), label);
     // The rest is the system's: its place is the field's client area.
     LONG left = 0, top = 0, width = 0, height = 0;
     ASSERT_EQ(object->accLocation(&left, &top, &width, &height, Id(CHILDID_SELF)), S_OK);
@@ -371,7 +371,7 @@ namespace {
 // A child as a reader walking a window meets it: a simple element read from its parent, a child
 // window from its own client object (Wine's window objects lead nowhere).
 std::string NameOfChild(IAccessible* parent, VARIANT& child) {
-  if (child.vt == VT_I4) return TextOf(&IAccessible::get_accName, parent, child.lVal);
+  if (child.vt == VT_I4) return AskText(&IAccessible::get_accName, parent, child.lVal);
   if (child.vt != VT_DISPATCH) return "(no child)";
   IAccessible* object = nullptr;
   HWND window = nullptr;
@@ -383,7 +383,7 @@ std::string NameOfChild(IAccessible* parent, VARIANT& child) {
   if (window == nullptr || FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
                                                              reinterpret_cast<void**>(&client))))
     return "(no window)";
-  std::string name = TextOf(&IAccessible::get_accName, client, CHILDID_SELF);
+  std::string name = AskText(&IAccessible::get_accName, client, CHILDID_SELF);
   client->Release();
   return name;
 }

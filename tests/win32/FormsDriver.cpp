@@ -9,11 +9,11 @@
 #include "WindowFixture.h"
 #include "forms/Unit1.h"
 #include "win32/Forms.h"
-#include "win32/Looks.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
+#include "win32/Window.h"
 
 namespace zorvik::scenarios {
 namespace {
@@ -90,7 +90,7 @@ HWND StepButtonsOf(Control field) { return FieldOf(field).Buttons.Handle; }
 // pointer's own moves would: once the window is active, Wine reports where the display's pointer
 // really is.
 LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
-  const Bounds button = FieldOf(field).Buttons.PlaceOf(delta);
+  const Bounds button = FieldOf(field).Buttons.ButtonPlace(delta);
   POINT at = onTheButton ? POINT{button.Left + 2, button.Top + 2} : POINT{200, 200};
   POINT screen = at;
   ClientToScreen(StepButtonsOf(field), &screen);
@@ -207,7 +207,7 @@ class Win32FormsDriver final : public FormsDriver {
                  PointTo(field, delta, onTheButton));
   }
   void ReleaseStepButton(Control field, int32_t delta) override {
-    const Bounds button = FieldOf(field).Buttons.PlaceOf(delta);
+    const Bounds button = FieldOf(field).Buttons.ButtonPlace(delta);
     SendMessageW(StepButtonsOf(field), WM_LBUTTONUP, 0,
                  MAKELPARAM(button.Left + 2, button.Top + 2));
   }

@@ -11,7 +11,6 @@
 
 #include "WindowFixture.h"
 #include "forms/Layouts.h"
-#include "win32/Looks.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -57,7 +56,7 @@ BOOL CALLBACK ReportMessageBox(HWND window, LPARAM) {
   if (std::wstring_view(className) != L"#32770") return TRUE;
   wchar_t text[128]{};
   GetDlgItemTextW(window, 0xFFFF, text, 128);  // the static text that every message box has
-  std::fprintf(stderr, "%s: %s\n", ToUtf8(TextOf(window)).c_str(), ToUtf8(text).c_str());
+  std::fprintf(stderr, "%s: %s\n", ToUtf8(WindowText(window)).c_str(), ToUtf8(text).c_str());
   EndDialog(window, IDOK);
   return FALSE;
 }

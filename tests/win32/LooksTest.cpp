@@ -7,7 +7,9 @@
 #include "WindowFixture.h"
 #include "forms/Layouts.h"
 #include "forms/SpinEdit.h"
-#include "win32/Looks.h"
+#include "win32/Art.h"
+#include "win32/Fonts.h"
+#include "win32/Scaling.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -25,9 +27,9 @@ int32_t Scaled(int32_t length) { return ScaleToDpi(length, FormsDpi()); }
 void ExpectLaidOut(HWND control, const ControlLayout& layout) {
   SCOPED_TRACE(std::string(layout.Name));
   const std::wstring text = ToUtf16(layout.Text);
-  EXPECT_EQ(PlaceInParent(control), PlaceOf(layout.Place));
+  EXPECT_EQ(PlaceInParent(control), ScaledPlace(layout.Place));
   if (!layout.Text.empty()) {
-    EXPECT_EQ(TextOf(control), text);
+    EXPECT_EQ(WindowText(control), text);
   }
   LOGFONTW font{};
   ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
@@ -62,7 +64,7 @@ uint32_t SystemPixel(int colour) {
 void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
                       const reference::Image& picture, const Bounds& parent = {}) {
   SCOPED_TRACE(std::string(layout.Name));
-  const Bounds box = PlaceOf(layout.Place);
+  const Bounds box = ScaledPlace(layout.Place);
   EXPECT_EQ(label.Place(),
             FitLabel(layout, box, TextWidth(layout), WrappedHeight(layout, box.Width)));
   const Color c = layout.Colour.value_or(Color{});
@@ -79,8 +81,8 @@ void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
 TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   namespace L = Form3Layout;
   const Bounds place = OuterBounds(Form3->Handle);
-  EXPECT_EQ(place, PlaceInside(PlaceOf(L::Place), WorkArea()));
-  EXPECT_EQ(TextOf(Form3->Handle), L"Настройка");
+  EXPECT_EQ(place, PlaceInside(ScaledPlace(L::Place), WorkArea()));
+  EXPECT_EQ(WindowText(Form3->Handle), L"Настройка");
   const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
   ExpectLaidOut(Form3->SpinEdit1.Handle, L::SpinEdit1.Control);
@@ -93,7 +95,7 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   const TSpinButtons& both = Form3->SpinEdit1.Buttons;
   const Bounds around = PlaceInParent(both.Handle);
   for (const auto& [delta, place] : {std::pair{1, buttons.Up}, std::pair{-1, buttons.Down}}) {
-    const Bounds inside = both.PlaceOf(delta);
+    const Bounds inside = both.ButtonPlace(delta);
     EXPECT_EQ(
         (Bounds{around.Left + inside.Left, around.Top + inside.Top, inside.Width, inside.Height}),
         place);
@@ -120,7 +122,7 @@ TEST_F(FormsTest, GameWindowIsLaidOutAsDesigned) {
   EXPECT_EQ(place.Left, Scaled(L::Left));
   EXPECT_EQ(place.Top, Scaled(L::Top));
   EXPECT_EQ(ClientBounds(Form1->Handle), (Bounds{0, 0, 401, 401}));  // the board's, at any dpi
-  EXPECT_EQ(TextOf(Form1->Handle), L"Зорвик");
+  EXPECT_EQ(WindowText(Form1->Handle), L"Зорвик");
   SaveLooks(Form1->Handle, "game");
 }
 
@@ -139,7 +141,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   namespace L = AboutBoxLayout;
   EXPECT_EQ(AboutBox->Handle(), nullptr);  // made when first shown
   const TAboutWindow& about = AboutBox->Window();
-  EXPECT_EQ(TextOf(about.Handle), L"О программе");
+  EXPECT_EQ(WindowText(about.Handle), L"О программе");
   EXPECT_EQ(ClientBounds(about.Handle),
             (Bounds{0, 0, Scaled(L::ClientWidth), Scaled(L::ClientHeight)}));
   const LONG style = GetWindowLongW(about.Handle, GWL_STYLE);
@@ -150,8 +152,8 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
     EXPECT_EQ(GetMenuState(system, gone, MF_BYCOMMAND), static_cast<UINT>(-1)) << gone;
   for (const UINT kept : {SC_MOVE, SC_CLOSE})
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
-  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), PlaceOf(L::Panel1.Place));
-  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), PlaceOf(L::ProgramIcon.Place));
+  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), ScaledPlace(L::Panel1.Place));
+  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), ScaledPlace(L::ProgramIcon.Place));
   ExpectLaidOut(about.OKButton, L::OKButton);
   EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 
