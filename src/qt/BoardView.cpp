@@ -83,7 +83,7 @@ bool BoardView::eventFilter(QObject* window, QEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = toBoard(event->position());
-  form_.FormMouseDown(event->button(), event->modifiers(), at.x(), at.y());
+  form_.FormMouseDown(event->button(), at.x(), at.y());
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }

@@ -148,12 +148,12 @@ MouseButton ButtonOf(Qt::MouseButton button) {
   }
 }
 
-void TForm1::FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
   showNow(window_.FormMouseDown(board_->canvas(), ButtonOf(Button), X, Y));
 }
 
-bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  const auto shown = window_.FormKeyDown(board_->canvas(), KeyCodeOf(Key), ModifiersOf(Shift));
+bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers held) {
+  const auto shown = window_.FormKeyDown(board_->canvas(), KeyCodeOf(Key), ModifiersOf(held));
   if (shown) showNow(*shown);
   return shown.has_value();
 }

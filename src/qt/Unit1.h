@@ -31,10 +31,10 @@ class TForm1 final : public QMainWindow, public GameForm {
   // Repaints the whole board from the model onto the window's surface.
   void FormPaint();
   // A mouse press in the client area: the player's move.
-  void FormMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormMouseDown(Qt::MouseButton Button, int X, int Y);
   // A key in the client area: the cursor moved or a press at it. False for a key the board does
   // not take, which goes on to the window.
-  bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  bool FormKeyDown(int Key, Qt::KeyboardModifiers held);
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;

@@ -92,7 +92,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormPaint() { window_.FormPaint(canvas_); }
 
-void TForm1::FormMouseDown(MouseButton Button, WPARAM, int X, int Y) {
+void TForm1::FormMouseDown(MouseButton Button, int X, int Y) {
   PaintNow([&](Canvas& canvas) { return window_.FormMouseDown(canvas, Button, X, Y); });
 }
 
@@ -141,7 +141,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-      FormMouseDown(ButtonOf(message), wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      FormMouseDown(ButtonOf(message), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return message == WM_XBUTTONDOWN ? TRUE : 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -31,7 +31,7 @@ class TForm1 final : public Window, public GameForm {
   // Repaints the whole board from the model on the window's canvas.
   void FormPaint();
   // A mouse press in the client area: the player's move, painted at once.
-  void FormMouseDown(MouseButton Button, WPARAM Shift, int X, int Y);
+  void FormMouseDown(MouseButton Button, int X, int Y);
   // A key down: the cursor moved or a press at it, painted at once. False for a key the board
   // does not take, which goes on to the system's handling.
   bool FormKeyDown(WPARAM Key);
