@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ReferencePictures.h"
 #include "forms/Layouts.h"
@@ -39,6 +40,24 @@ enum class Key {
 };
 enum class ModalResult { Ok, Cancel, Other };
 
+// An item of the game window's menu bar as the toolkit holds it.
+struct MenuEntry {
+  std::string Caption;  // "-" for a separator
+  bool TopLevel = false;
+  bool HasShortcut = false;  // a shortcut key or an access letter
+  bool operator==(const MenuEntry&) const = default;
+};
+
+// The game window's board as a screen reader reads it: the table's name, rows and columns, its
+// description (the game's end) and the cell with the reader's focus; empty texts where it has none.
+struct ReaderTable {
+  std::string Name;
+  int32_t Rows = 0;
+  int32_t Cols = 0;
+  std::string Outcome;
+  std::optional<CellPos> Focus;
+};
+
 // A toolkit's modal result, given its codes for OK and Cancel.
 constexpr ModalResult ModalResultOf(int result, int ok, int cancel) {
   return result == ok       ? ModalResult::Ok
@@ -55,6 +74,8 @@ class FormsDriver {
   virtual void Stop() = 0;
 
   virtual bool IsShown(Window window) = 0;
+  // Whether the window is the active one, which has the keyboard's focus.
+  virtual bool IsActive(Window window) = 0;
   // Whether the window takes the player's input now (not while a modal window is open).
   virtual bool TakesInput(Window window) = 0;
   virtual Bounds OuterBounds(Window window) = 0;
@@ -72,6 +93,9 @@ class FormsDriver {
   // What the program's event loop returns when `action`, run inside it, ends the program; empty
   // when it does not end within seconds.
   virtual std::optional<int> ExitCodeAfter(const std::function<void()>& action) = 0;
+
+  // The focus goes to another program's window, and the program's windows are no longer active.
+  virtual void FocusAnotherProgram() = 0;
 
   // The settings window's fields.
   virtual std::string Text(Control field) = 0;
@@ -107,6 +131,8 @@ class FormsDriver {
   virtual BoardCursor Cursor() = 0;
   // The menu item's command, as choosing it in the menu gives it.
   virtual void ChooseMenuItem(int32_t number) = 0;
+  // The menu bar's items in order, each top-level item followed by its submenu's.
+  virtual std::vector<MenuEntry> MenuBar() = 0;
   virtual void PressBoard(MouseButton button, int32_t x, int32_t y) = 0;
   // The platform asks for the whole client area to be painted again, as on uncovering it.
   virtual void Expose() = 0;
@@ -117,6 +143,13 @@ class FormsDriver {
   // The whole client area as the window shows it, and the windows' background colour.
   virtual reference::Image ClientShown() = 0;
   virtual uint32_t WindowColour() = 0;
+
+  // The board as a screen reader reads it, through the toolkit's accessibility; the first read is a
+  // reader's first look, from which on the window tells the readers what changes. A cell's name,
+  // and its description: the news of the press made there, while the cursor stays on it.
+  virtual ReaderTable ReadBoard() = 0;
+  virtual std::string ReadCellName(CellPos cell) = 0;
+  virtual std::string ReadCellNews(CellPos cell) = 0;
 
   // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
   // loop; its result once it has closed.

@@ -93,10 +93,10 @@ namespace {
 class CountingForm final : public GameForm {
  public:
   void FormCreate() override {}
-  void N2Click() override { clicked += "N2 "; }
-  void N4Click() override { clicked += "N4 "; }
-  void N6Click() override { clicked += "N6 "; }
-  void N7Click() override { clicked += "N7 "; }
+  void N2Click() override { clicked = "N2"; }
+  void N4Click() override { clicked = "N4"; }
+  void N6Click() override { clicked = "N6"; }
+  void N7Click() override { clicked = "N7"; }
   void ShowForm() override {}
   void HideForm() override {}
   std::string clicked;
@@ -104,47 +104,33 @@ class CountingForm final : public GameForm {
 
 }  // namespace
 
-TEST(ClickMenuItem, EveryCommandOfTheMenuHasItsHandler) {
-  CountingForm form;
-  std::string submenusAndSeparators;
-  for (const MenuItemLayout& item : Form1Layout::MainMenu1)
-    if (!ClickMenuItem(form, item.Number)) submenusAndSeparators += std::string(item.Name) + " ";
-  EXPECT_EQ(form.clicked, "N2 N7 N4 N6 ");
-  EXPECT_EQ(submenusAndSeparators, "N1 N3 N5 ");
+// A command runs its own item's handler; a submenu's title and the separator run none.
+TEST(ClickMenuItem, EachCommandRunsItsOwnHandler) {
+  for (const MenuItemLayout& item : Form1Layout::MainMenu1) {
+    CountingForm form;
+    const bool command = !item.TopLevel && !item.IsSeparator();
+    EXPECT_EQ(ClickMenuItem(form, item.Number), command) << item.Name;
+    EXPECT_EQ(form.clicked, command ? item.Name : "") << item.Name;
+  }
 }
 
-TEST(BoardKeyOf, TheNamedKeysWithTheirModifiersAndNoOthers) {
+// The keys that move and press are played through both front ends; here, the ones that must not
+// reach the board: other modifiers, the menu bar's F10 and keys it has no use for.
+TEST(BoardKeyOf, NoOtherKeysOrModifiers) {
   constexpr Modifiers None{};
   constexpr Modifiers Shift{true, false, false, false};
   constexpr Modifiers Control{false, true, false, false};
   constexpr Modifiers Alt{false, false, true, false};
   constexpr Modifiers Meta{false, false, false, true};
   constexpr Modifiers ControlShift{true, true, false, false};
-  struct Row {
-    KeyCode key;
-    Modifiers held;
-    std::optional<BoardKey> board;
+  const std::pair<KeyCode, Modifiers> unbound[]{
+      {KeyCode::F10, None},  // the menu bar's
+      {KeyCode::F10, ControlShift}, {KeyCode::End, ControlShift}, {KeyCode::Right, Alt},
+      {KeyCode::Up, Meta},          {KeyCode::Space, Shift},      {KeyCode::ContextMenu, Control},
+      {KeyCode::Enter, None},       {KeyCode::Other, None},
   };
-  const Row rows[]{
-      {KeyCode::Left, None, BoardKey::Left},
-      {KeyCode::Down, None, BoardKey::Down},
-      {KeyCode::Home, None, BoardKey::RowStart},
-      {KeyCode::End, None, BoardKey::RowEnd},
-      {KeyCode::Home, Control, BoardKey::BoardStart},
-      {KeyCode::End, Control, BoardKey::BoardEnd},
-      {KeyCode::Space, None, BoardKey::Open},
-      {KeyCode::ContextMenu, None, BoardKey::Flag},
-      {KeyCode::F10, Shift, BoardKey::Flag},
-      {KeyCode::F10, None, std::nullopt},  // the menu bar's
-      {KeyCode::F10, ControlShift, std::nullopt},
-      {KeyCode::End, ControlShift, std::nullopt},
-      {KeyCode::Right, Alt, std::nullopt},
-      {KeyCode::Up, Meta, std::nullopt},
-      {KeyCode::Space, Shift, std::nullopt},
-      {KeyCode::ContextMenu, Control, std::nullopt},
-      {KeyCode::Other, None, std::nullopt},
-  };
-  for (const Row& row : rows) EXPECT_EQ(BoardKeyOf(row.key, row.held), row.board) << int(row.key);
+  for (const auto& [key, held] : unbound)
+    EXPECT_EQ(BoardKeyOf(key, held), std::nullopt) << int(key);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FormsDriver.h"
@@ -166,6 +167,15 @@ TEST_F(Scenarios, AMaximisedGameWindowStaysMaximisedThroughANewBoard) {
   const Bounds restored = d.OuterBounds(Window::Form1);
   EXPECT_EQ(restored.Left, normal.Left);
   EXPECT_EQ(restored.Top, normal.Top);
+}
+
+// Each top-level item followed by its submenu's, as designed, with no shortcut key and no access
+// letter.
+TEST_F(Scenarios, TheMenuBarHoldsTheDesignedItems) {
+  std::vector<MenuEntry> designed;
+  for (const MenuItemLayout& item : Form1Layout::MainMenu1)
+    designed.push_back({std::string(item.Caption), item.TopLevel, false});
+  EXPECT_EQ(d.MenuBar(), designed);
 }
 
 TEST_F(Scenarios, FieldsOutOfRangeOrNotNumbersReachTheGameClamped) {
@@ -360,6 +370,13 @@ TEST_F(Scenarios, LeavingForAnotherControlClampsTheField) {
     EXPECT_NE(d.Focused(), Control::SpinEdit1);
     EXPECT_EQ(d.Text(Control::SpinEdit1), "16");
   }
+}
+
+TEST_F(Scenarios, LeavingForAnotherProgramKeepsTheText) {
+  d.Focus(Control::SpinEdit1);
+  d.SetText(Control::SpinEdit1, "99");
+  d.FocusAnotherProgram();
+  EXPECT_EQ(d.Text(Control::SpinEdit1), "99");
 }
 
 TEST_F(Scenarios, TabFollowsTheDesignedOrder) {
@@ -559,6 +576,12 @@ class Keyboard : public Moves {
   void Keys(std::initializer_list<Key> keys) {
     for (const Key key : keys) d.PressOnBoard(key);
   }
+  // A reader's first look at the board, once the game window has the keyboard's focus, which the
+  // reader's focus follows.
+  void AskForTheBoard() {
+    ASSERT_TRUE(d.WaitUntil([this] { return d.IsActive(Window::Form1); }, 5000));
+    d.ReadBoard();
+  }
 
   static constexpr Modifiers Control{false, true, false, false};
   static constexpr Modifiers Shift{true, false, false, false};
@@ -691,6 +714,68 @@ TEST_F(Keyboard, KeysWhileTheAboutWindowIsOpenDoNothingInTheGameWindow) {
   EXPECT_EQ(d.Cursor().Cell, (CellPos{1, 1}));
   EXPECT_FALSE(d.Cursor().CueShown);
   EXPECT_EQ(d.GameModel().FlagCount, 0);
+}
+
+// The board as a screen reader meets it: a table of named cells, the focus on the cursor's.
+TEST_F(Keyboard, AReaderMeetsATableOfNamedCells) {
+  AskForTheBoard();
+  const ReaderTable table = d.ReadBoard();
+  EXPECT_EQ(table.Name, "Поле");
+  EXPECT_EQ(std::pair(table.Rows, table.Cols), std::pair(10, 10));
+  EXPECT_EQ(table.Outcome, "");
+  EXPECT_EQ(table.Focus, (CellPos{1, 1}));
+  for (int32_t row = 1; row <= 10; ++row)
+    for (int32_t col = 1; col <= 10; ++col) EXPECT_EQ(d.ReadCellName({row, col}), "закрыта");
+}
+
+// Each press at the cursor is its cell's news, while the cursor stays there; the focus follows the
+// cursor.
+TEST_F(Keyboard, AReaderIsToldEachPressAtTheCursor) {
+  AskForTheBoard();
+  struct Row {
+    std::initializer_list<Key> keys;
+    CellPos cell;
+    const char* name;
+    const char* news;
+  };
+  const Row rows[]{
+      {{Key::Right}, {1, 2}, "закрыта", ""},
+      {{Key::Space}, {1, 2}, "1", "1"},
+      {{Key::ContextMenu}, {1, 2}, "флажок", "флажок"},  // a flag goes on an opened cell too
+      {{Key::ContextMenu}, {1, 2}, "1", "1"},
+      {{Key::End, Key::Space}, {1, 10}, "пусто", "пусто, открыто 93 клетки"},  // a flood
+      {{Key::Left}, {1, 9}, "пусто", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.news);
+    Keys(row.keys);
+    EXPECT_EQ(d.ReadBoard().Focus, row.cell);
+    EXPECT_EQ(d.ReadCellName(row.cell), row.name);
+    EXPECT_EQ(d.ReadCellNews(row.cell), row.news);
+  }
+  EXPECT_EQ(d.ReadCellNews({1, 10}), "");  // the news stays behind with the cell it was of
+  EXPECT_EQ(d.ReadCellName({1, 4}), "1");  // the flood's rim
+}
+
+// The end is the board's description, and it leads the news of the press that brought it.
+TEST_F(Keyboard, AReaderIsToldALossAndAWin) {
+  AskForTheBoard();
+  Keys({Key::Down, Key::Right, Key::Right, Key::Space});  // the mine at (2,3)
+  EXPECT_EQ(d.ReadBoard().Outcome, "Поражение");
+  EXPECT_EQ(d.ReadCellName({2, 3}), "взорванная мина");
+  EXPECT_EQ(d.ReadCellName({9, 9}), "мина");
+  EXPECT_EQ(d.ReadCellNews({2, 3}), "Поражение, взорванная мина");
+  d.ChooseMenuItem(2);
+  EXPECT_EQ(d.ReadBoard().Outcome, "");
+  EXPECT_EQ(d.ReadCellNews({2, 3}), "");
+  d.GameModel() = LaidOut(10, 10, {{2, 3}, {9, 9}});
+  Keys({Key::Down, Key::Right, Key::Right, Key::ContextMenu});
+  EXPECT_EQ(d.ReadCellName({2, 3}), "флажок");
+  d.PressOnBoard(Key::End, Control);
+  Keys({Key::Up, Key::Left, Key::ContextMenu});
+  EXPECT_EQ(d.ReadBoard().Outcome, "Победа");
+  EXPECT_EQ(d.ReadCellName({9, 9}), "флажок на мине");
+  EXPECT_EQ(d.ReadCellNews({9, 9}), "Победа, флажок на мине");
 }
 
 TEST_F(Keyboard, ASmallerBoardPutsTheCursorAtItsTopLeft) {

@@ -1,7 +1,7 @@
-// The board as Qt's accessibility shows it to a screen reader: a table of named cells, the
-// keyboard's cursor its focus, the game's end the board's description, and a press's news the
-// cursor's cell's. (What is told as it
-// happens needs a reader on the bus: the AT-SPI test hears it.)
+// What only Qt's accessibility has: the board's cells as the children of its table, and the
+// settings fields' texts in the units that a reader asks for. (The board as a reader reads it is
+// in the shared scenarios; what is told as it happens needs a reader on the bus: the AT-SPI test
+// hears it.)
 #include <QAccessible>
 #include <QtTest>
 #include <vector>
@@ -22,15 +22,9 @@ QAccessibleInterface* CellAt(CellPos cell) {
   return Board()->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
 }
 
-QString NameOf(CellPos cell) { return CellAt(cell)->text(QAccessible::Name); }
-
 void Keys(std::initializer_list<Qt::Key> keys) {
   for (const Qt::Key key : keys) QTest::keyClick(Form1->board(), key);
 }
-
-QString Outcome() { return Board()->text(QAccessible::Description); }
-
-QString NewsOf(CellPos cell) { return CellAt(cell)->text(QAccessible::Description); }
 
 }  // namespace
 
@@ -48,57 +42,23 @@ class AccessibilityTest : public QObject {
   }
   void cleanup() { CloseWindows(); }
 
-  void theBoardIsATableOfNamedCells() {
+  // The cells' names, the focus and the news are the shared scenarios'; here, how Qt's table
+  // holds the cells: each a cell of its row and column, and the board's child at its index.
+  void theCellsAreTheTablesChildren() {
     QAccessibleInterface* board = Board();
     QCOMPARE(board->role(), QAccessible::Table);
-    QCOMPARE(board->text(QAccessible::Name), QString("Поле"));
-    QCOMPARE(board->tableInterface()->rowCount(), 10);
-    QCOMPARE(board->tableInterface()->columnCount(), 10);
     QCOMPARE(board->childCount(), 100);
     for (int row = 1; row <= 10; ++row)
       for (int col = 1; col <= 10; ++col) {
         QAccessibleInterface* cell = CellAt({row, col});
         QCOMPARE(cell->role(), QAccessible::Cell);
-        QCOMPARE(cell->text(QAccessible::Name), QString("закрыта"));
         QCOMPARE(cell->tableCellInterface()->rowIndex(), row - 1);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), col - 1);
         QCOMPARE(board->indexOfChild(cell), (row - 1) * 10 + col - 1);
+        QCOMPARE(board->child((row - 1) * 10 + col - 1), cell);
       }
-    QCOMPARE(board->focusChild(), CellAt({1, 1}));
-  }
-
-  void focusFollowsTheCursorAndNamesFollowThePresses() {
     Keys({Qt::Key_Right});
-    QCOMPARE(Board()->focusChild(), CellAt({1, 2}));
     QVERIFY(CellAt({1, 2})->state().focused);
-    Keys({Qt::Key_Space});
-    QCOMPARE(NameOf({1, 2}), QString("1"));
-    Keys({Qt::Key_Menu});
-    QCOMPARE(NameOf({1, 2}), QString("флажок"));  // a flag goes on an opened cell too
-    Keys({Qt::Key_Menu});
-    QCOMPARE(NameOf({1, 2}), QString("1"));
-    QCOMPARE(NewsOf({1, 2}), QString("1"));
-    Keys({Qt::Key_End, Qt::Key_Space});  // a flood
-    QCOMPARE(NameOf({1, 10}), QString("пусто"));
-    QCOMPARE(NewsOf({1, 10}), QString("пусто, открыто 93 клетки"));
-    QCOMPARE(NewsOf({1, 2}), QString());
-  }
-
-  void aLossAndAWinAreTheBoardsDescriptionAndNewsOfTheCell() {
-    Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});  // the mine at (2,3)
-    QCOMPARE(NameOf({2, 3}), QString("взорванная мина"));
-    QCOMPARE(NameOf({9, 9}), QString("мина"));
-    QCOMPARE(Outcome(), QString("Поражение"));
-    QCOMPARE(NewsOf({2, 3}), QString("Поражение, взорванная мина"));
-    Form1->N2->trigger();
-    QCOMPARE(Outcome(), QString());
-    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
-    Keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Menu});
-    QCOMPARE(NameOf({2, 3}), QString("флажок"));
-    QTest::keyClick(Form1->board(), Qt::Key_End, Qt::ControlModifier);
-    Keys({Qt::Key_Up, Qt::Key_Left, Qt::Key_Menu});
-    QCOMPARE(Outcome(), QString("Победа"));
-    QCOMPARE(NameOf({9, 9}), QString("флажок на мине"));
-    QCOMPARE(NewsOf({9, 9}), QString("Победа, флажок на мине"));
   }
 
   void aFieldsTextComesInUnitsThatEnd() {

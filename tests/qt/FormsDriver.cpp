@@ -2,6 +2,7 @@
 // the platform sends them where Qt Test can, to the widgets' handlers where it cannot.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -98,6 +99,20 @@ QToolButton* StepButtonOf(Control field, int32_t delta) {
 
 Bounds BoundsOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
+MenuEntry EntryOf(const QAction& action, bool topLevel) {
+  const bool accessLetter = action.text().contains(u'&');
+  return {action.isSeparator() ? "-" : action.text().toStdString(), topLevel,
+          !action.shortcut().isEmpty() || accessLetter};
+}
+
+QAccessibleInterface* ReadersBoard() {
+  return QAccessible::queryAccessibleInterface(Form1->board());
+}
+
+QAccessibleInterface* ReadersCell(CellPos cell) {
+  return ReadersBoard()->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
+}
+
 reference::Image ImageOf(const QImage& picture) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   reference::Image result{image.width(), image.height(), {}};
@@ -126,6 +141,7 @@ class QtFormsDriver final : public FormsDriver {
   void Stop() override { DestroyForms(); }
 
   bool IsShown(Window window) override { return WindowOf(window)->isVisible(); }
+  bool IsActive(Window window) override { return WindowOf(window)->isActiveWindow(); }
   bool TakesInput(Window window) override {
     QWidget* modal = QApplication::activeModalWidget();
     return modal == nullptr || modal == WindowOf(window);
@@ -142,6 +158,11 @@ class QtFormsDriver final : public FormsDriver {
     return BoundsOf(QGuiApplication::primaryScreen()->availableGeometry());
   }
   void Close(Window window) override { WindowOf(window)->close(); }
+  void FocusAnotherProgram() override {
+    elsewhere_.show();
+    elsewhere_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere_));
+  }
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     QTimer::singleShot(0, action);
     QTimer limit;
@@ -229,6 +250,14 @@ class QtFormsDriver final : public FormsDriver {
   void ChooseMenuItem(int32_t number) override {
     Form1->MainMenu1->findChild<QAction*>(QString("N%1").arg(number))->trigger();
   }
+  std::vector<MenuEntry> MenuBar() override {
+    std::vector<MenuEntry> entries;
+    for (const QAction* top : Form1->MainMenu1->actions()) {
+      entries.push_back(EntryOf(*top, true));
+      for (const QAction* item : top->menu()->actions()) entries.push_back(EntryOf(*item, false));
+    }
+    return entries;
+  }
   void PressBoard(MouseButton button, int32_t x, int32_t y) override {
     const Qt::MouseButton qt = button == MouseButton::Left    ? Qt::LeftButton
                                : button == MouseButton::Right ? Qt::RightButton
@@ -257,6 +286,25 @@ class QtFormsDriver final : public FormsDriver {
     return ImageOf(image);
   }
 
+  ReaderTable ReadBoard() override {
+    QAccessibleInterface* board = ReadersBoard();
+    QAccessibleTableInterface* table = board->tableInterface();
+    ReaderTable read{board->text(QAccessible::Name).toStdString(), table->rowCount(),
+                     table->columnCount(), board->text(QAccessible::Description).toStdString(),
+                     std::nullopt};
+    if (QAccessibleInterface* focus = board->focusChild()) {
+      const QAccessibleTableCellInterface* cell = focus->tableCellInterface();
+      read.Focus = CellPos{cell->rowIndex() + 1, cell->columnIndex() + 1};
+    }
+    return read;
+  }
+  std::string ReadCellName(CellPos cell) override {
+    return ReadersCell(cell)->text(QAccessible::Name).toStdString();
+  }
+  std::string ReadCellNews(CellPos cell) override {
+    return ReadersCell(cell)->text(QAccessible::Description).toStdString();
+  }
+
   ModalResult RunAbout(const std::function<void()>& whileOpen) override {
     QTimer::singleShot(0, [&whileOpen] {
       ASSERT_TRUE(QTest::qWaitForWindowActive(AboutBox));
@@ -268,6 +316,9 @@ class QtFormsDriver final : public FormsDriver {
     Form1->N6->trigger();
     return ModalResultOf(AboutBox->result(), QDialog::Accepted, QDialog::Rejected);
   }
+
+ private:
+  QWidget elsewhere_;  // another program's window
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What only the Qt front end has: the menu as Qt holds it, the About window's modality, input
-// methods, and the focus reasons that do not clamp a field. The windows' other behaviour is in the
+// What only the Qt front end has: the menu bar in the window, input methods, and the focus reasons
+// that do not clamp a field. The windows' other behaviour is in the
 // shared scenarios.
 #include <QAction>
 #include <QApplication>
@@ -8,13 +8,10 @@
 #include <QtTest>
 
 #include "WindowFixture.h"
-#include "forms/Layouts.h"
-#include "qt/Looks.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
 #include "qt/Unit2.h"
 #include "qt/Unit3.h"
-#include "qt/Utf8.h"
 
 using namespace zorvik;
 
@@ -31,32 +28,20 @@ class FormsTest : public QObject {
   }
   void cleanup() { CloseWindows(); }
 
-  void menuHoldsTheLayoutsItemsWithoutShortcuts() {
+  // The items are the shared scenarios'; here, that Qt draws the bar in the window on every
+  // desktop, and the designer's submenus are its top-level items.
+  void menuBarIsTheWindowsOwn() {
     QVERIFY(!Form1->MainMenu1->isNativeMenuBar());
     const QList<QAction*> top = Form1->MainMenu1->actions();
     QCOMPARE(top.size(), 2);
     QCOMPARE(top[0], Form1->N1->menuAction());
     QCOMPARE(top[1], Form1->N5->menuAction());
-    QList<QAction*> items;
-    for (QAction* menu : top) items << menu << menu->menu()->actions();
-    QCOMPARE(items.size(), qsizetype(Form1Layout::MainMenu1.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-      const MenuItemLayout& item = Form1Layout::MainMenu1[size_t(i)];
-      QCOMPARE(items[i]->isSeparator(), item.IsSeparator());
-      if (!item.IsSeparator()) QCOMPARE(items[i]->text(), ToQString(item.Caption));
-      QVERIFY(items[i]->shortcut().isEmpty());
-    }
-    QVERIFY(Form1->N3->isSeparator());
   }
 
-  void aboutWindowIsApplicationModal() {
-    QCOMPARE(AboutBox->windowModality(), Qt::ApplicationModal);
-  }
-
-  // Which text stays is the model's rule; the window decides when the focus has left.
+  // Qt's own ways for the focus to leave a field without going to another control: neither
+  // clamps (another program's window is the shared scenarios').
   void focusLeavingTheWindowKeepsTheText_data() {
     QTest::addColumn<int>("reason");
-    QTest::newRow("another application") << int(Qt::ActiveWindowFocusReason);
     QTest::newRow("the context menu") << int(Qt::PopupFocusReason);
     QTest::newRow("the menu bar") << int(Qt::MenuBarFocusReason);
   }

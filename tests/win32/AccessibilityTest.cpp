@@ -1,7 +1,8 @@
-// The board as a screen reader meets it through Microsoft Active Accessibility, from a client in
-// this process: a table of named cells with their places, the keyboard's cursor its focus, and
-// what the window tells through a WinEvent hook as a game is played to a loss and to a win; and
-// the settings window's labels among its objects.
+// What only Microsoft Active Accessibility has of the windows, from a client in this process: the
+// board's cells in their places, navigation, a thread without COM, a reader holding the board
+// after the window is gone, what the window tells through a WinEvent hook as a game is played to
+// a loss and to a win, and the settings window's labels among its objects. (What a reader reads
+// of the board is in the shared scenarios.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "Readers.h"
 #include "TestGames.h"
 #include "WindowFixture.h"
 #include "win32/Forms.h"
 #include "win32/Unit1.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
-
-// After the program's own headers, which take Windows' API as they want it (win32/WinApi.h).
-#include <oleacc.h>
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -59,32 +58,6 @@ void UninitializeCom() {
   }
 }
 
-VARIANT Id(LONG child) {
-  VARIANT id{};
-  id.vt = VT_I4;
-  id.lVal = child;
-  return id;
-}
-
-// A text of the board or a cell, "(none)" where it has none.
-std::string AskText(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*),
-                    IAccessible* board, LONG child) {
-  BSTR text = nullptr;
-  const HRESULT result = (board->*get)(Id(child), &text);
-  if (result != S_OK) return result == S_FALSE ? "(none)" : "(failed)";
-  const std::string utf8 = ToUtf8(text);
-  SysFreeString(text);
-  return utf8;
-}
-
-LONG NumberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible* board,
-              LONG child) {
-  VARIANT value{};
-  EXPECT_EQ((board->*get)(Id(child), &value), S_OK);
-  EXPECT_EQ(value.vt, VT_I4);
-  return value.lVal;
-}
-
 class AccessibilityTest : public FormsTest {
  protected:
   void SetUp() override {
@@ -95,7 +68,7 @@ class AccessibilityTest : public FormsTest {
     hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Hear,
                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook_, nullptr);
-    Listen();
+    Forget();
   }
   void TearDown() override {
     UnhookWinEvent(hook_);
@@ -105,16 +78,25 @@ class AccessibilityTest : public FormsTest {
 
   // A reader asks for the board, as a screen reader's first look at the window does.
   void AskForTheBoard() {
-    ASSERT_EQ(AccessibleObjectFromWindow(Form1->Handle, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(&board_)),
-              S_OK);
+    board_ = AskForClient(Form1->Handle);
     ASSERT_NE(board_, nullptr);
   }
-  // What the hook heard from the client object since the last call: the events come through
-  // this thread's queue.
-  std::vector<Heard> Listen() {
-    PumpFor(50);
+  // What the hook hears from the client object comes through this thread's queue: pumped until
+  // as many events as expected have come, then until the display is quiet, for any more.
+  void ExpectHeard(const std::vector<Heard>& expected) {
+    PumpUntil([&] { return heard.size() >= expected.size(); }, 2000);
+    PumpUntilQuiet();
+    EXPECT_EQ(std::exchange(heard, {}), expected);
+  }
+  // The events up to `last`, and any that follow it before the display is quiet.
+  std::vector<Heard> HeardUntil(const Heard& last) {
+    PumpUntil([&] { return std::count(heard.begin(), heard.end(), last) > 0; }, 2000);
+    PumpUntilQuiet();
     return std::exchange(heard, {});
+  }
+  void Forget() {
+    PumpUntilQuiet();
+    heard.clear();
   }
   void Keys(std::initializer_list<UINT> keys, const std::vector<UINT>& held = {}) {
     for (const UINT key : keys) PressKeyOn(Form1->Handle, key, held);
@@ -125,10 +107,6 @@ class AccessibilityTest : public FormsTest {
     return result == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
   }
   std::string Name(LONG child) { return AskText(&IAccessible::get_accName, board_, child); }
-  std::string Description(LONG child) {
-    return AskText(&IAccessible::get_accDescription, board_, child);
-  }
-  std::string Outcome() { return Description(CHILDID_SELF); }
   // The cells whose names are no longer the covered cell's.
   std::vector<Heard> RenamedSinceCovered() {
     std::vector<Heard> renamed;
@@ -143,11 +121,11 @@ class AccessibilityTest : public FormsTest {
 
 }  // namespace
 
-TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCellsInTheirPlaces) {
+// The table's names and shape are the shared scenarios'; here, what MSAA has of it: the roles,
+// each cell a simple element in its place, the hit test and the parent.
+TEST_F(AccessibilityTest, TheBoardsCellsLieInTheirPlaces) {
   AskForTheBoard();
-  EXPECT_EQ(NumberOf(&IAccessible::get_accRole, board_, CHILDID_SELF), ROLE_SYSTEM_TABLE);
-  EXPECT_EQ(Name(CHILDID_SELF), "Поле");
-  EXPECT_EQ(Outcome(), "(none)");
+  EXPECT_EQ(AskNumber(&IAccessible::get_accRole, board_, CHILDID_SELF), ROLE_SYSTEM_TABLE);
   LONG count = 0;
   ASSERT_EQ(board_->get_accChildCount(&count), S_OK);
   ASSERT_EQ(count, 100);
@@ -155,8 +133,7 @@ TEST_F(AccessibilityTest, TheBoardIsATableOfNamedCellsInTheirPlaces) {
   ClientToScreen(Form1->Handle, &corner);
   for (LONG child = 1; child <= count; ++child) {
     SCOPED_TRACE(child);
-    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, board_, child), ROLE_SYSTEM_CELL);
-    EXPECT_EQ(Name(child), "закрыта");
+    EXPECT_EQ(AskNumber(&IAccessible::get_accRole, board_, child), ROLE_SYSTEM_CELL);
     IDispatch* object = nullptr;
     EXPECT_EQ(board_->get_accChild(Id(child), &object), S_FALSE);  // a simple element
     EXPECT_EQ(object, nullptr);
@@ -227,26 +204,25 @@ TEST_F(AccessibilityTest, NavigationGoesByTheBoardsRowsAndColumns) {
 
 TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusIsTheCursors) {
   Keys({VK_RIGHT, VK_SPACE});
-  EXPECT_EQ(Listen(), std::vector<Heard>{});
+  ExpectHeard(std::vector<Heard>{});
 
   AskForTheBoard();
   EXPECT_EQ(Focused(), Child(1, 2));
   Keys({VK_DOWN, VK_HOME});
   Keys({VK_END}, {VK_CONTROL});
-  EXPECT_EQ(Listen(),
-            (std::vector<Heard>{Focus(Child(2, 2)), Focus(Child(2, 1)), Focus(Child(10, 10))}));
+  ExpectHeard((std::vector<Heard>{Focus(Child(2, 2)), Focus(Child(2, 1)), Focus(Child(10, 10))}));
   EXPECT_EQ(Focused(), Child(10, 10));
-  EXPECT_EQ(NumberOf(&IAccessible::get_accState, board_, Child(10, 10)),
+  EXPECT_EQ(AskNumber(&IAccessible::get_accState, board_, Child(10, 10)),
             STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
-  EXPECT_EQ(NumberOf(&IAccessible::get_accState, board_, Child(2, 1)), STATE_SYSTEM_FOCUSABLE);
+  EXPECT_EQ(AskNumber(&IAccessible::get_accState, board_, Child(2, 1)), STATE_SYSTEM_FOCUSABLE);
 
   SetFocus(nullptr);
   EXPECT_EQ(Focused(), -1);
-  Listen();
+  Forget();
   Keys({VK_LEFT});  // the cursor moves, but no reader's focus is in the window
-  EXPECT_EQ(Listen(), std::vector<Heard>{});
+  ExpectHeard(std::vector<Heard>{});
   SetFocus(Form1->Handle);  // the focus comes back, to the cursor's cell
-  EXPECT_EQ(Listen(), std::vector<Heard>{Focus(Child(10, 9))});
+  ExpectHeard(std::vector<Heard>{Focus(Child(10, 9))});
 }
 
 TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
@@ -257,10 +233,7 @@ TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
   expected.insert(expected.end(), renamed.begin(), renamed.end());
   expected.push_back(Described(Child(1, 10)));
   EXPECT_EQ(renamed.size(), 94u);
-  EXPECT_EQ(Listen(), expected);
-  EXPECT_EQ(Name(Child(1, 10)), "пусто");
-  EXPECT_EQ(Description(Child(1, 10)), "пусто, открыто 94 клетки");
-  EXPECT_EQ(Name(Child(1, 4)), "1");  // the rim
+  ExpectHeard(expected);
 }
 
 // Each press is told as the description of the cell pressed, where the focus is, until the cursor
@@ -270,27 +243,22 @@ TEST_F(AccessibilityTest, EachPressIsHeardAsTheFocusedCellsDescription) {
   struct Press {
     std::initializer_list<UINT> Keys;
     LONG Cell;
-    const char* Description;
+    const char* What;
   };
   for (const Press& press :
        {Press{{VK_RIGHT, VK_SPACE}, Child(1, 2), "1"},
         Press{{VK_DOWN, VK_APPS}, Child(2, 2), "флажок"}, Press{{VK_APPS}, Child(2, 2), "закрыта"},
         Press{{VK_APPS}, Child(2, 2), "флажок"}}) {
-    SCOPED_TRACE(press.Description);
+    SCOPED_TRACE(press.What);
     Keys(press.Keys);
-    const std::vector<Heard> events = Listen();
+    const std::vector<Heard> events = HeardUntil(Described(press.Cell));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), Described(press.Cell));
     EXPECT_EQ(std::count(events.begin(), events.end(), Described(press.Cell)), 1);
     EXPECT_EQ(Focused(), press.Cell);
-    EXPECT_EQ(Description(press.Cell), press.Description);
   }
   Keys({VK_LEFT});  // the news stays behind, with no word of it going
-  EXPECT_EQ(Listen(), std::vector<Heard>{Focus(Child(2, 1))});
-  EXPECT_EQ(Description(Child(2, 2)), "(none)");
-  EXPECT_EQ(Description(Child(2, 1)), "(none)");
-  Keys({VK_RIGHT});
-  EXPECT_EQ(Description(Child(2, 2)), "(none)");
+  ExpectHeard(std::vector<Heard>{Focus(Child(2, 1))});
 }
 
 // The end is the board's description, and it leads the news of the press that brought it, heard
@@ -298,35 +266,24 @@ TEST_F(AccessibilityTest, EachPressIsHeardAsTheFocusedCellsDescription) {
 TEST_F(AccessibilityTest, ALossAndAWinAreHeardOnTheCellPressedAndAsTheBoardsDescription) {
   AskForTheBoard();
   Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_SPACE});  // the mine at (2,3)
-  EXPECT_EQ(Listen(),
-            (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
-                                Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
-                                Described(Child(2, 3))}));
+  ExpectHeard((std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
+                                  Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
+                                  Described(Child(2, 3))}));
   EXPECT_EQ(Focused(), Child(2, 3));
-  EXPECT_EQ(Description(Child(2, 3)), "Поражение, взорванная мина");
-  EXPECT_EQ(Name(Child(2, 3)), "взорванная мина");
-  EXPECT_EQ(Name(Child(9, 9)), "мина");
-  EXPECT_EQ(Outcome(), "Поражение");
 
   SendMessageW(Form1->Handle, WM_COMMAND, 2, 0);  // "Новая игра"
-  EXPECT_EQ(Listen(), (std::vector<Heard>{Renamed(Child(2, 3)), Renamed(Child(9, 9)),
-                                          OutcomeChanged, Focus(Child(1, 1))}));
-  EXPECT_EQ(Outcome(), "(none)");
-  EXPECT_EQ(Description(Child(2, 3)), "(none)");
+  ExpectHeard((std::vector<Heard>{Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
+                                  Focus(Child(1, 1))}));
 
   Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
   Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_APPS});
   Keys({VK_END}, {VK_CONTROL});
   Keys({VK_UP, VK_LEFT, VK_APPS});
-  EXPECT_EQ(Listen(),
-            (std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
-                                Renamed(Child(2, 3)), Described(Child(2, 3)), Focus(Child(10, 10)),
-                                Focus(Child(9, 10)), Focus(Child(9, 9)), Renamed(Child(2, 3)),
-                                Renamed(Child(9, 9)), OutcomeChanged, Described(Child(9, 9))}));
+  ExpectHeard((std::vector<Heard>{
+      Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)), Renamed(Child(2, 3)),
+      Described(Child(2, 3)), Focus(Child(10, 10)), Focus(Child(9, 10)), Focus(Child(9, 9)),
+      Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged, Described(Child(9, 9))}));
   EXPECT_EQ(Focused(), Child(9, 9));
-  EXPECT_EQ(Description(Child(9, 9)), "Победа, флажок на мине");
-  EXPECT_EQ(Outcome(), "Победа");
-  EXPECT_EQ(Name(Child(9, 9)), "флажок на мине");
 }
 
 TEST_F(AccessibilityTest, AReaderHoldingTheBoardIsToldWhenTheWindowIsGone) {
@@ -424,7 +381,7 @@ TEST_F(FormsTest, WalkingTheSettingsWindowMeetsItsLabelsThenItsControls) {
   const TLabel* labels[]{&Form3->Label1, &Form3->Label2, &Form3->Label3, &Form3->Label4};
   for (LONG child = 1; child <= 4; ++child) {
     SCOPED_TRACE(child);
-    EXPECT_EQ(NumberOf(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
+    EXPECT_EQ(AskNumber(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
     const Bounds& place = labels[child - 1]->Place();
     POINT corner{place.Left, place.Top};
     ClientToScreen(Form3->Handle, &corner);

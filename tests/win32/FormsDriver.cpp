@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormsDriver.h"
+#include "Readers.h"
 #include "WindowFixture.h"
 #include "forms/Unit1.h"
 #include "win32/Forms.h"
@@ -98,28 +99,33 @@ LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
   return MAKELPARAM(at.x, at.y);
 }
 
-const std::function<void()>* aboutAction = nullptr;
-
-void CALLBACK RunWhileAboutOpen(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  (*aboutAction)();
-}
-
-// A modal loop left open closes after a few seconds, so that a failing row cannot hang the test.
-void CALLBACK CloseAboutLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0);
+MenuEntry EntryOf(HMENU menu, int position, bool topLevel) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_FTYPE;
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+  if (info.fType & MFT_SEPARATOR) return {"-", topLevel, false};
+  wchar_t text[64]{};
+  GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+  const std::wstring caption = text;
+  return {ToUtf8(caption), topLevel, caption.find_first_of(L"&\t") != caption.npos};
 }
 
 class Win32FormsDriver final : public FormsDriver {
  public:
   void Start() override { OpenSettingsWindow(); }
+  ~Win32FormsDriver() override {
+    if (elsewhere_ != nullptr) DestroyWindow(elsewhere_);
+  }
   void Stop() override {
     Pump();
+    if (board_ != nullptr) board_->Release();
+    board_ = nullptr;
     DestroyForms();
   }
 
   bool IsShown(Window window) override { return IsWindowVisible(HandleOf(window)) != 0; }
+  bool IsActive(Window window) override { return GetActiveWindow() == HandleOf(window); }
   bool TakesInput(Window window) override { return IsWindowEnabled(HandleOf(window)) != 0; }
   Bounds OuterBounds(Window window) override { return zorvik::OuterBounds(HandleOf(window)); }
   void MoveTo(Window window, int32_t left, int32_t top) override {
@@ -138,6 +144,15 @@ class Win32FormsDriver final : public FormsDriver {
     return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   }
   Bounds AvailableArea() override { return WorkArea(); }
+  void FocusAnotherProgram() override {
+    if (elsewhere_ == nullptr)
+      elsewhere_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
+    ShowWindow(elsewhere_, SW_SHOW);
+    SetActiveWindow(elsewhere_);
+    SetFocus(elsewhere_);
+    PumpUntilQuiet();
+  }
   void Close(Window window) override {
     PostMessageW(HandleOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
@@ -226,6 +241,18 @@ class Win32FormsDriver final : public FormsDriver {
     SendMessageW(Form1->Handle, WM_COMMAND, static_cast<WPARAM>(number), 0);
     Pump();
   }
+  std::vector<MenuEntry> MenuBar() override {
+    Form1->MakeWindow();
+    std::vector<MenuEntry> entries;
+    HMENU bar = GetMenu(Form1->Handle);
+    for (int top = 0; top < GetMenuItemCount(bar); ++top) {
+      entries.push_back(EntryOf(bar, top, true));
+      HMENU submenu = GetSubMenu(bar, top);
+      for (int item = 0; item < GetMenuItemCount(submenu); ++item)
+        entries.push_back(EntryOf(submenu, item, false));
+    }
+    return entries;
+  }
   void PressBoard(MouseButton button, int32_t x, int32_t y) override {
     const UINT down = button == MouseButton::Left    ? WM_LBUTTONDOWN
                       : button == MouseButton::Right ? WM_RBUTTONDOWN
@@ -247,17 +274,43 @@ class Win32FormsDriver final : public FormsDriver {
     return 0xff000000 | GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
   }
 
+  ReaderTable ReadBoard() override {
+    if (board_ == nullptr) board_ = AskForClient(Form1->Handle);
+    // The table's shape as a reader finds it, stepping from the first cell right and down.
+    const auto steps = [this](LONG direction) {
+      int32_t count = 1;
+      VARIANT at = Id(1);
+      while (board_->accNavigate(direction, at, &at) == S_OK) ++count;
+      return count;
+    };
+    ReaderTable read{AskText(&IAccessible::get_accName, board_, CHILDID_SELF), steps(NAVDIR_DOWN),
+                     steps(NAVDIR_RIGHT),
+                     Blank(AskText(&IAccessible::get_accDescription, board_, CHILDID_SELF)),
+                     std::nullopt};
+    VARIANT focus{};
+    if (board_->get_accFocus(&focus) == S_OK && focus.vt == VT_I4 && focus.lVal > 0)
+      read.Focus = CellPos{(focus.lVal - 1) / read.Cols + 1, (focus.lVal - 1) % read.Cols + 1};
+    return read;
+  }
+  std::string ReadCellName(CellPos cell) override {
+    return AskText(&IAccessible::get_accName, board_, ChildOf(cell));
+  }
+  std::string ReadCellNews(CellPos cell) override {
+    return Blank(AskText(&IAccessible::get_accDescription, board_, ChildOf(cell)));
+  }
+
   ModalResult RunAbout(const std::function<void()>& whileOpen) override {
-    aboutAction = &whileOpen;
-    SetTimer(nullptr, 0, 0, RunWhileAboutOpen);
-    const UINT_PTR limit = SetTimer(nullptr, 0, 5000, CloseAboutLeftOpen);
-    Form1->N6Click();
-    KillTimer(nullptr, limit);
-    // The display's late notices of the window's hiding (the X server's focus changes, which
-    // Wine takes up in its own time) arrive before anything else is shown.
-    PumpFor(200);
+    zorvik::testing::RunAbout(whileOpen);
     return ModalResultOf(AboutBox->ModalResult(), IDOK, IDCANCEL);
   }
+
+ private:
+  // "(none)", where an object has no such text, as the other toolkits' empty one.
+  static std::string Blank(std::string text) { return text == "(none)" ? "" : text; }
+  LONG ChildOf(CellPos cell) const { return (cell.Row - 1) * Form1->game().ColCount + cell.Col; }
+
+  HWND elsewhere_ = nullptr;  // another program's window
+  IAccessible* board_ = nullptr;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What only the Windows front end has: the menu as Windows holds it, characters beyond the basic
-// plane as two UTF-16 units, the focus leaving the program, the end of a program whose window
+// What only the Windows front end has: the menu's command numbers, characters beyond the basic
+// plane as two UTF-16 units, the focus going to no window, the end of a program whose window
 // cannot be made, and the dpi awareness its manifest declares. The windows' other behaviour is in
 // the shared scenarios.
 #include <gtest/gtest.h>
@@ -21,32 +21,6 @@ using namespace zorvik;
 using namespace zorvik::testing;
 
 namespace {
-
-void CALLBACK DestroyAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  DestroyWindow(AboutBox->Handle());
-}
-
-void CALLBACK CloseAboutBox(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0);
-}
-
-// A modal loop left open ends after a few seconds, so that a failing test cannot hang.
-void CALLBACK EndLoopLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  PostQuitMessage(1);
-}
-
-// Opens the About window from the menu, and `whileOpen` runs inside its modal loop.
-void RunAbout(TIMERPROC whileOpen) {
-  SetTimer(nullptr, 0, 0, whileOpen);
-  const UINT_PTR limit = SetTimer(nullptr, 0, 5000, EndLoopLeftOpen);
-  Form1->N6Click();
-  KillTimer(nullptr, limit);
-  Pump();
-  TakeExitCode();
-}
 
 // The thread's message box, once it shows: its caption and text go to the error stream, where
 // the death test reads them, and it is closed as by its OK button.
@@ -79,20 +53,15 @@ void ExpectEndsTheProgram(void (*makeWindow)()) {
       ::testing::ExitedWithCode(EXIT_FAILURE), "Зорвик: Не удалось создать окно");
 }
 
-std::wstring MenuText(HMENU menu, UINT position) {
-  wchar_t text[64]{};
-  GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
-  return text;
-}
-
 }  // namespace
 
-TEST_F(FormsTest, MenuHoldsTheLayoutsItemsWithTheirNumbersAndNoShortcuts) {
+// The items' captions and order are the shared scenarios'; here, what Windows holds of them: each
+// command's identifier is its number, and the designer's submenus are the bar's.
+TEST_F(FormsTest, MenuCommandsCarryTheirNumbers) {
   EXPECT_EQ(Form1->Handle, nullptr);  // made when first shown
   Form1->MakeWindow();
   HMENU bar = GetMenu(Form1->Handle);
   ASSERT_EQ(bar, Form1->MainMenu1);
-  ASSERT_EQ(GetMenuItemCount(bar), 2);
   EXPECT_EQ(GetSubMenu(bar, 0), Form1->N1);
   EXPECT_EQ(GetSubMenu(bar, 1), Form1->N5);
   int top = -1;
@@ -100,26 +69,16 @@ TEST_F(FormsTest, MenuHoldsTheLayoutsItemsWithTheirNumbersAndNoShortcuts) {
   for (const MenuItemLayout& item : Form1Layout::MainMenu1) {
     SCOPED_TRACE(std::string(item.Name));
     if (item.TopLevel) {
-      EXPECT_EQ(MenuText(bar, static_cast<UINT>(++top)), ToUtf16(item.Caption));
+      ++top;
       position = 0;
       continue;
     }
-    HMENU submenu = GetSubMenu(bar, top);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_ID;
-    ASSERT_TRUE(GetMenuItemInfoW(submenu, position, TRUE, &info));
+    info.fMask = MIIM_ID;
+    ASSERT_TRUE(GetMenuItemInfoW(GetSubMenu(bar, top), position++, TRUE, &info));
     EXPECT_EQ(info.wID, static_cast<UINT>(item.Number));
-    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, item.IsSeparator());
-    if (!item.IsSeparator()) {
-      const std::wstring caption = MenuText(submenu, position);
-      EXPECT_EQ(caption, ToUtf16(item.Caption));
-      EXPECT_EQ(caption.find_first_of(L"&\t"), caption.npos);  // no access letter, no shortcut
-    }
-    ++position;
   }
-  EXPECT_EQ(GetMenuItemCount(Form1->N1), 4);
-  EXPECT_EQ(GetMenuItemCount(Form1->N5), 1);
 }
 
 TEST_F(FormsTest, ACharacterBeyondTheBasicPlaneIsRefusedWithOneBeep) {
@@ -132,19 +91,13 @@ TEST_F(FormsTest, ACharacterBeyondTheBasicPlaneIsRefusedWithOneBeep) {
   EXPECT_EQ(beeps_, 1);
 }
 
-// Only the focus moving to another control of the window clamps.
-TEST_F(FormsTest, TheFocusLeavingTheWindowKeepsTheText) {
-  HWND elsewhere = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr,
-                                   nullptr, nullptr, nullptr);
-  for (HWND next : {elsewhere, static_cast<HWND>(nullptr)}) {
-    SetActiveWindow(Form3->Handle);
-    SetFocus(Form3->SpinEdit1.Handle);
-    Form3->SpinEdit1.SetText("99");
-    SetFocus(next);
-    EXPECT_NE(GetFocus(), Form3->SpinEdit1.Handle);
-    EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
-  }
-  DestroyWindow(elsewhere);
+// Windows' own way for the focus to leave: to no window at all. It does not clamp either.
+TEST_F(FormsTest, TheFocusGoingToNoWindowKeepsTheText) {
+  SetFocus(Form3->SpinEdit1.Handle);
+  Form3->SpinEdit1.SetText("99");
+  SetFocus(nullptr);
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
 }
 
 // Another program, or the system, asks for a window far larger than the screens: the window is
@@ -164,11 +117,11 @@ TEST_F(FormsTest, AWindowAskedForAHugeSizeStaysWithinTheScreens) {
 // where it was.
 TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
   ConfirmSettings();
-  RunAbout(DestroyAboutBox);
+  RunAbout([] { DestroyWindow(AboutBox->Handle()); });
   EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
   EXPECT_EQ(AboutBox->Handle(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
-  RunAbout(CloseAboutBox);
+  RunAbout([] { PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0); });
   ASSERT_NE(AboutBox->Handle(), nullptr);
   EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
   const Bounds outer = OuterBounds(AboutBox->Handle());

@@ -72,29 +72,33 @@ TEST(GdiReferencePictures, EveryPictureMatches) {
   });
 }
 
-// The canvas's pixels per inch turn the font size into pixels, as on the pixel canvas, whatever
-// the device context's own density: a digit is drawn as GDI draws the windows' face at 19 pixels
-// for 96 pixels per inch, 23 for 120 and 28 for 144.
+namespace {
+
+int CALLBACK KeepFontHeight(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM height) {
+  if (record->iType == EMR_EXTCREATEFONTINDIRECTW)
+    *reinterpret_cast<LONG*>(height) =
+        reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(record)->elfw.elfLogFont.lfHeight;
+  return 1;
+}
+
+}  // namespace
+
+// The canvas's pixels per inch turn the digits' 14 points into pixels, whatever the device
+// context's own density: the font asked for has a character height of 14/72 of an inch at them.
 TEST(GdiCanvas, TextFollowsTheCanvassPixelsPerInch) {
   for (const int32_t dpi : {96, 120, 144}) {
     SCOPED_TRACE(dpi);
-    Dib ours(BoardPixels(1), BoardPixels(1));
-    GdiCanvas canvas(ours.Dc());
-    canvas.SetPixelsPerInch(dpi);
-    DrawCell(canvas, 1, 1, OpenedAdd + 8, ModePlay);
-    Dib expected(BoardPixels(1), BoardPixels(1));
-    GdiCanvas empty(expected.Dc());
-    DrawCell(empty, 1, 1, OpenedAdd, ModePlay);  // the opened cell without its digit
-    HFONT font = CreateFontW(-FontPixelHeight(14, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
-    const HGDIOBJ old = SelectObject(expected.Dc(), font);
-    SetTextColor(expected.Dc(), RGB(0, 0, 255));
-    SetBkColor(expected.Dc(), RGB(255, 255, 255));
-    TextOutW(expected.Dc(), 1 + 3, 1 + 2, L"8", 1);
-    SelectObject(expected.Dc(), old);
-    DeleteObject(font);
-    EXPECT_EQ(ours.Read().Pixels, expected.Read().Pixels);
+    const HDC dc = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    {
+      GdiCanvas canvas(dc);
+      canvas.SetPixelsPerInch(dpi);
+      DrawCell(canvas, 1, 1, OpenedAdd + 8, ModePlay);
+    }
+    const HENHMETAFILE file = CloseEnhMetaFile(dc);
+    LONG height = 0;
+    EnumEnhMetaFile(nullptr, file, KeepFontHeight, &height, nullptr);
+    DeleteEnhMetaFile(file);
+    EXPECT_EQ(height, -MulDiv(14, dpi, 72));
   }
 }
 

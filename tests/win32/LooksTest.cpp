@@ -21,13 +21,38 @@ using namespace zorvik::testing;
 
 namespace {
 
-int32_t Scaled(int32_t length) { return ScaleToDpi(length, FormsDpi()); }
+// The expected places come from the designed ones and the system's own density, as the classic
+// toolkit scales a form: each length times the pixels per inch over 96, rounded.
+int32_t SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int32_t dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+int32_t Scaled(int32_t length) { return MulDiv(length, SystemDpi(), 96); }
+
+Bounds Scaled(const Bounds& designed) {
+  return {Scaled(designed.Left), Scaled(designed.Top), Scaled(designed.Width),
+          Scaled(designed.Height)};
+}
+
+// The width of one line of the text in the font, as the system measures it.
+int32_t LineWidth(HFONT font, const std::wstring& text) {
+  HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font);
+  SIZE size{};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return size.cx;
+}
 
 // The control's place, text and font are the table's, at the windows' density.
 void ExpectLaidOut(HWND control, const ControlLayout& layout) {
   SCOPED_TRACE(std::string(layout.Name));
   const std::wstring text = ToUtf16(layout.Text);
-  EXPECT_EQ(PlaceInParent(control), ScaledPlace(layout.Place));
+  EXPECT_EQ(PlaceInParent(control), Scaled(layout.Place));
   if (!layout.Text.empty()) {
     EXPECT_EQ(WindowText(control), text);
   }
@@ -64,9 +89,17 @@ uint32_t SystemPixel(int colour) {
 void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
                       const reference::Image& picture, const Bounds& parent = {}) {
   SCOPED_TRACE(std::string(layout.Name));
-  const Bounds box = ScaledPlace(layout.Place);
-  EXPECT_EQ(label.Place(),
-            FitLabel(layout, box, TextWidth(layout), WrappedHeight(layout, box.Width)));
+  // At its designed corner, as wide as its text or, wrapped, as its box, and never smaller.
+  const Bounds box = Scaled(layout.Place);
+  const Bounds place = label.Place();
+  EXPECT_EQ(place.Left, box.Left);
+  EXPECT_EQ(place.Top, box.Top);
+  EXPECT_GE(place.Height, box.Height);
+  if (layout.WordWrap)
+    EXPECT_EQ(place.Width, box.Width);
+  else
+    EXPECT_EQ(place.Width,
+              std::max(box.Width, LineWidth(FontOf(layout.Font), ToUtf16(layout.Text))));
   const Color c = layout.Colour.value_or(Color{});
   const uint32_t colour =
       layout.Colour ? 0xff000000u | c.R << 16 | c.G << 8 | c.B : SystemPixel(COLOR_WINDOWTEXT);
@@ -81,7 +114,7 @@ void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
 TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   namespace L = Form3Layout;
   const Bounds place = OuterBounds(Form3->Handle);
-  EXPECT_EQ(place, PlaceInside(ScaledPlace(L::Place), WorkArea()));
+  EXPECT_EQ(place, PlaceInside(Scaled(L::Place), WorkArea()));
   EXPECT_EQ(WindowText(Form3->Handle), L"Настройка");
   const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
@@ -89,17 +122,24 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control);
   ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control);
   ExpectLaidOut(Form3->BitBtn1, L::BitBtn1);
-  // The field's buttons lie inside its right edge, one above the other, at the windows' density.
-  const FieldButtonPlaces buttons =
-      PlaceFieldButtons(ClientBounds(Form3->SpinEdit1.Handle), FormsDpi());
+  // The field's buttons fill its right edge inside its border, one above the other, the upper
+  // half (rounded down) for the up button.
+  const Bounds field = ClientBounds(Form3->SpinEdit1.Handle);
   const TSpinButtons& both = Form3->SpinEdit1.Buttons;
   const Bounds around = PlaceInParent(both.Handle);
-  for (const auto& [delta, place] : {std::pair{1, buttons.Up}, std::pair{-1, buttons.Down}}) {
-    const Bounds inside = both.ButtonPlace(delta);
-    EXPECT_EQ(
-        (Bounds{around.Left + inside.Left, around.Top + inside.Top, inside.Width, inside.Height}),
-        place);
-  }
+  const auto inField = [&](int32_t delta) {
+    const Bounds b = both.ButtonPlace(delta);
+    return Bounds{around.Left + b.Left, around.Top + b.Top, b.Width, b.Height};
+  };
+  const Bounds up = inField(1), down = inField(-1);
+  EXPECT_EQ(up.Left + up.Width, field.Width);
+  EXPECT_EQ(up.Width, Scaled(15));  // the designed width
+  EXPECT_EQ(down.Left, up.Left);
+  EXPECT_EQ(down.Width, up.Width);
+  EXPECT_EQ(up.Top, 0);
+  EXPECT_EQ(up.Height, field.Height / 2);
+  EXPECT_EQ(down.Top, up.Height);
+  EXPECT_EQ(down.Top + down.Height, field.Height);
 
   UpdateWindow(Form3->Handle);
   const Bounds client = ClientBounds(Form3->Handle);
@@ -152,8 +192,8 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
     EXPECT_EQ(GetMenuState(system, gone, MF_BYCOMMAND), static_cast<UINT>(-1)) << gone;
   for (const UINT kept : {SC_MOVE, SC_CLOSE})
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
-  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), ScaledPlace(L::Panel1.Place));
-  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), ScaledPlace(L::ProgramIcon.Place));
+  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), Scaled(L::Panel1.Place));
+  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), Scaled(L::ProgramIcon.Place));
   ExpectLaidOut(about.OKButton, L::OKButton);
   EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 

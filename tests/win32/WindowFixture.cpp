@@ -20,6 +20,18 @@ namespace {
 
 std::optional<int> lastExitCode;
 
+const std::function<void()>* aboutAction = nullptr;
+
+void CALLBACK RunWhileAboutOpen(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  (*aboutAction)();
+}
+
+void CALLBACK CloseAboutLeftOpen(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (AboutBox->Handle() != nullptr) PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0);
+}
+
 }  // namespace
 
 std::optional<int> Pump() {
@@ -47,8 +59,12 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   return true;
 }
 
-void PumpFor(DWORD ms) {
-  PumpUntil([] { return false; }, ms);
+void PumpUntilQuiet(DWORD quietMs, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (MsgWaitForMultipleObjects(0, nullptr, FALSE, quietMs, QS_ALLINPUT) != WAIT_TIMEOUT &&
+         GetTickCount() - start <= timeoutMs)
+    Pump();
+  Pump();
 }
 
 void PressKeyOn(HWND window, UINT key, const std::vector<UINT>& held) {
@@ -136,6 +152,17 @@ void OpenSettingsWindow() {
   UpdateWindow(Form3->Handle);
   // Wine activates a window once the display has shown it.
   PumpUntil([] { return GetActiveWindow() == Form3->Handle; }, 5000);
+}
+
+void RunAbout(const std::function<void()>& whileOpen) {
+  aboutAction = &whileOpen;
+  SetTimer(nullptr, 0, 0, RunWhileAboutOpen);
+  const UINT_PTR limit = SetTimer(nullptr, 0, 5000, CloseAboutLeftOpen);
+  SendMessageW(Form1->Handle, WM_COMMAND, 6, 0);  // N6, "О программе"
+  KillTimer(nullptr, limit);
+  aboutAction = nullptr;
+  PumpUntil([] { return GetActiveWindow() == Form1->Handle; }, 2000);
+  PumpUntilQuiet();
 }
 
 void FormsTest::SetUp() {

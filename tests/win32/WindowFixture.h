@@ -24,8 +24,9 @@ std::optional<int> Pump();
 std::optional<int> TakeExitCode();
 // Pumps until `done` holds, for at most `timeoutMs`; whether it held.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
-// Pumps for that long.
-void PumpFor(DWORD ms);
+// Pumps until nothing has come for `quietMs`, for at most `timeoutMs`: for what the display
+// sends in its own time after a change (Wine takes the X server's focus changes up late).
+void PumpUntilQuiet(DWORD quietMs = 50, DWORD timeoutMs = 2000);
 
 // A key pressed and released on the window with the focus, through the queue: the keys' own
 // route, dialog keys and the characters they make included; with `modifier` (VK_SHIFT) held.
@@ -42,6 +43,10 @@ void Click(HWND window, int x, int y, UINT down = WM_LBUTTONDOWN);
 void OpenSettingsWindow();
 // Clicks the settings window's OK button.
 void ConfirmSettings();
+// Chooses "О программе" in the game window's menu, and runs `whileOpen` inside the About window's
+// modal loop; a loop left open is closed after a few seconds, so that a failing test cannot hang.
+// Returns once the window has closed and the display has settled.
+void RunAbout(const std::function<void()>& whileOpen);
 
 // The pixels of the window's client area, the board's corner, read back from the window itself.
 reference::Image ClientPicture(HWND window, int32_t width, int32_t height);
