@@ -45,7 +45,10 @@ wait_for_settings() {
 
 case $mode in
   nodisplay)
-    for display in "" ":77"; do
+    # A display that no server serves: the first number without a socket.
+    absent=77
+    while [ -e "/tmp/.X11-unix/X$absent" ]; do absent=$((absent + 1)); done
+    for display in "" ":$absent"; do
       status=0
       env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= "$program" 2>"$scratch/err" ||
         status=$?
