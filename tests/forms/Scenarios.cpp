@@ -342,8 +342,8 @@ TEST_F(Scenarios, AHeldButtonRepeatsInRealTimeUntilReleased) {
   EXPECT_TRUE(d.WaitUntil([this] { return d.Value(Control::SpinEdit3) >= 4; }, 5000));
   d.ReleaseStepButton(Control::SpinEdit3, 1);
   const std::string released = d.Text(Control::SpinEdit3);
-  d.WaitUntil([] { return false; }, 300);
-  EXPECT_EQ(d.Text(Control::SpinEdit3), released);
+  // Three repeats' time without a step.
+  EXPECT_FALSE(d.WaitUntil([&] { return d.Text(Control::SpinEdit3) != released; }, 300));
 }
 
 // Which text stays is the model's rule; the window decides when the focus has left.

@@ -34,14 +34,35 @@ class Reader:
     def hear(self, event):
         self.events.append(event)
 
-    def pump(self, seconds=0.3):
-        """Lets the events of the last actions arrive."""
+    @staticmethod
+    def iterate():
         context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+    def pump_until(self, done, seconds=10):
+        """Lets the events arrive until done() holds, for at most that long; whether it held."""
         end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.01)
+        while not done():
+            if time.monotonic() > end:
+                return False
+            self.iterate()
+        return True
+
+    def settle(self, quiet=0.1):
+        """Lets what is still on its way arrive: until no event has come for `quiet` seconds."""
+        end = time.monotonic() + 5
+        count, calm = len(self.events), time.monotonic() + quiet
+        while time.monotonic() < min(calm, end):
+            self.iterate()
+            if len(self.events) != count:
+                count, calm = len(self.events), time.monotonic() + quiet
+
+    def heard(self, kind, role=None):
+        """Whether an event of that kind, of an object of that role if given, is kept."""
+        return any(e.type == kind and (role is None or e.source.getRole() == role)
+                   for e in self.events)
 
     def take(self, kind, role=None):
         """The events of that kind, of objects of that role if given, which are kept no more."""
@@ -144,7 +165,8 @@ def check_focus_follows(board, reader):
         fail("the board took the focus and its cursor's cell was not told")
     press_key("Right")
     press_key("Down")
-    reader.pump()
+    reader.pump_until(lambda: board.cell(2, 2).getState().contains(pyatspi.STATE_FOCUSED))
+    reader.settle()
     focused = focused_cells(reader)
     if focused != [(1, 2), (2, 2)]:
         fail(f"the focus went to {focused}, not (1, 2) then (2, 2)")
@@ -174,12 +196,11 @@ def press_and_hear(board, reader, key, cell):
     renamed cells were told."""
     before = board.names()
     press_key(key)
-    end = time.monotonic() + 10
-    while board.cell(*cell).name == before[cell]:
-        if time.monotonic() > end:
-            fail(f"{key} left {cell} {before[cell]}")
-        reader.pump(0.05)
-    reader.pump()
+    if not reader.pump_until(lambda: board.cell(*cell).name != before[cell]):
+        fail(f"{key} left {cell} {before[cell]}")
+    reader.pump_until(lambda: reader.heard("object:property-change:accessible-description",
+                                           pyatspi.ROLE_TABLE_CELL))
+    reader.settle()
     after = board.names()
     changed = {c for c in after if after[c] != before[c]}
     told = {position_of(e) for e in reader.take("object:property-change:accessible-name")}
@@ -248,9 +269,10 @@ def check_end_told(reader, outcome):
 def start_new_game(board, reader):
     menu_item = find(board.window, pyatspi.ROLE_MENU_ITEM, "Новая игра")
     menu_item.queryAction().doAction(0)
-    reader.pump()
-    if board.outcome() != "" or set(board.names().values()) != {COVERED}:
+    if not reader.pump_until(lambda: board.outcome() == ""
+                             and set(board.names().values()) == {COVERED}):
         fail("the new game is not a covered board")
+    reader.settle()
     reader.take("object:property-change:accessible-name")
 
 
@@ -262,7 +284,9 @@ def main():
         app = wait_for("program on the accessibility bus", find_app)
         set_up_board(app)
         board = Board(app)
-        reader.pump()
+        reader.pump_until(lambda: reader.heard("object:state-changed:focused",
+                                               pyatspi.ROLE_TABLE_CELL))
+        reader.settle()
         check_table(board)
         check_focus_follows(board, reader)
         play_to_a_loss(board, reader)

@@ -187,13 +187,13 @@ class X11WindowsTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!Form1->isMaximized(), TimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(Form1->board()->size(), QSize(641, 241), TimeoutMs);
     // The manager brings the window back at a place of its own, from which the program moves it
-    // to its normal place: the corner is taken once it stays.
-    const auto settledAt = [&](QPoint corner) {
-      if (x_.outerFrame(Form1->winId()).topLeft() != corner) return false;
-      QTest::qWait(200);
-      return x_.outerFrame(Form1->winId()).topLeft() == corner;
+    // to its normal place: there on the server and as the program knows it, and it stays.
+    const auto atNormalPlace = [&] {
+      return x_.outerFrame(Form1->winId()).topLeft() == normal.topLeft() &&
+             Form1->frameGeometry().topLeft() == normal.topLeft();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(settledAt(normal.topLeft()), TimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(atNormalPlace(), TimeoutMs);
+    QVERIFY(!QTest::qWaitFor([&] { return !atNormalPlace(); }, 200));
   }
 
   void aboutWindowIsCentredByItsOuterFrameTheFirstTime() {
