@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "RecordingCanvas.h"
 #include "paint/NullCanvas.h"
 #include "paint/Painter.h"
 
 using namespace zorvik;
+using zorvik::testing::RecordingCanvas;
 
 TEST(Painter, GlyphsLeaveThePenBlackAndTheirBrush) {
   NullCanvas canvas;
@@ -21,31 +23,6 @@ TEST(Painter, GlyphsLeaveThePenBlackAndTheirBrush) {
 }
 
 namespace {
-
-// Keeps the rectangles drawn, each with its brush, and counts the other drawing calls.
-class RecordingCanvas final : public Canvas {
- public:
-  struct Filled {
-    Rect rect;
-    Color brush;
-    bool operator==(const Filled&) const = default;
-  };
-  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    filled.push_back({{x1, y1, x2, y2}, BrushColor()});
-  }
-  void TextOut(int32_t, int32_t, std::string_view) override { ++others; }
-  void Polygon(std::span<const Point>) override { ++others; }
-  void Polyline(std::span<const Point>) override { ++others; }
-  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
-    ++others;
-  }
-  void FocusRect(int32_t, int32_t, int32_t, int32_t) override { ++others; }
-  std::vector<Filled> filled;
-  int others = 0;
-
- protected:
-  void DrawLine(Point, Point) override { ++others; }
-};
 
 // A 2 by 3 board with its ring, laid out by hand.
 Game SmallBoard(int32_t state, std::array<int32_t, 3> top, std::array<int32_t, 3> bottom) {

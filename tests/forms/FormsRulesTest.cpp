@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ManualClock.h"
+#include "RecordingCanvas.h"
 #include "TestGames.h"
 #include "forms/BoardNames.h"
 #include "forms/ReaderNews.h"
@@ -17,6 +18,7 @@
 #include "paint/NullCanvas.h"
 
 using namespace zorvik;
+using zorvik::testing::RecordingCanvas;
 
 TEST(IsTypeable, DigitsSignsTheSeparatorAndControlCharactersButEnter) {
   for (const char32_t c : {U'0', U'9', U'+', U'-', U',', U'\b', U'\x16', U'\x7f'})
@@ -133,36 +135,12 @@ TEST(BoardKeyOf, NoOtherKeysOrModifiers) {
     EXPECT_EQ(BoardKeyOf(key, held), std::nullopt) << int(key);
 }
 
-namespace {
-
-// Counts the focus rectangles drawn, and every other drawing call.
-class CountingCanvas final : public Canvas {
- public:
-  void Rectangle(int32_t, int32_t, int32_t, int32_t) override { ++others; }
-  void TextOut(int32_t, int32_t, std::string_view) override { ++others; }
-  void Polygon(std::span<const Point>) override { ++others; }
-  void Polyline(std::span<const Point>) override { ++others; }
-  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
-    ++others;
-  }
-  void FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-    cues.push_back({x1, y1, x2, y2});
-  }
-  std::vector<Rect> cues;
-  int others = 0;
-
- protected:
-  void DrawLine(Point, Point) override { ++others; }
-};
-
-}  // namespace
-
 // A cursor move paints no cell: the cue comes off one cell and goes on the next, and only their
 // cue areas are shown again; before the first key, nothing shows it.
 TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
   Game game = LaidOut(10, 10, {{2, 3}});
   BoardCursor cursor;
-  CountingCanvas canvas;
+  RecordingCanvas canvas;
   EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Right), CueRect({1, 2}));
   EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2})}));  // the first key shows it
   canvas.cues.clear();
@@ -174,6 +152,7 @@ TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
   canvas.cues.clear();
   EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), Rect{});  // at the edge
   EXPECT_TRUE(canvas.cues.empty());
+  EXPECT_TRUE(canvas.filled.empty());
   EXPECT_EQ(canvas.others, 0);
 }
 

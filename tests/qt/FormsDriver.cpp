@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "FormsDriver.h"
+#include "WindowFixture.h"
 #include "forms/Unit1.h"
 #include "qt/Forms.h"
 #include "qt/Looks.h"
@@ -277,14 +278,7 @@ class QtFormsDriver final : public FormsDriver {
   }
   reference::Image ClientShown() override { return ImageOf(Form1->board()->grab().toImage()); }
   uint32_t WindowColour() override { return Form1->palette().color(QPalette::Window).rgb(); }
-  reference::Image BoardRepainted() override {
-    const Game& game = Form1->game();
-    QImage image(BoardPixels(game.ColCount), BoardPixels(game.RowCount), QImage::Format_RGB32);
-    QtCanvas canvas(image, Form1->font());
-    canvas.SetPixelsPerInch(FormsDpi());
-    PaintBoard(canvas, game, Form1->cursor());
-    return ImageOf(image);
-  }
+  reference::Image BoardRepainted() override { return ImageOf(FreshBoard()); }
 
   ReaderTable ReadBoard() override {
     QAccessibleInterface* board = ReadersBoard();
