@@ -97,6 +97,14 @@ class FormsDriver {
   // The focus goes to another program's window, and the program's windows are no longer active.
   virtual void FocusAnotherProgram() = 0;
 
+  // The window's title, and a control's place in its window's client area and the text it shows
+  // (a field's text, a button's caption).
+  virtual std::string Title(Window window) = 0;
+  virtual Bounds PlaceInWindow(Control control) = 0;
+  virtual std::string Caption(Control control) = 0;
+  // The pixels per inch that the system gives the windows: 96 at the standard font size.
+  virtual int32_t SystemDpi() = 0;
+
   // The settings window's fields.
   virtual std::string Text(Control field) = 0;
   virtual void SetText(Control field, std::string_view utf8) = 0;

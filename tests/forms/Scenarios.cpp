@@ -169,6 +169,35 @@ TEST_F(Scenarios, AMaximisedGameWindowStaysMaximisedThroughANewBoard) {
   EXPECT_EQ(restored.Top, normal.Top);
 }
 
+// Every control at its designed place, scaled from 96 pixels per inch to the system's and rounded,
+// showing its designed text (a field its first value); the windows with their titles.
+TEST_F(Scenarios, TheWindowsShowTheirDesignedTitlesAndControls) {
+  EXPECT_EQ(d.Title(Window::Form3), Form3Layout::Caption);
+  EXPECT_EQ(d.Title(Window::Form1), Form1Layout::Caption);
+  EXPECT_EQ(d.Title(Window::AboutBox), AboutBoxLayout::Caption);
+  const int32_t dpi = d.SystemDpi();
+  const auto scaled = [dpi](int32_t designed) { return (designed * dpi + 48) / 96; };
+  struct Row {
+    Control control;
+    const ControlLayout& layout;
+    std::string_view text;
+  };
+  const Row rows[]{
+      {Control::SpinEdit1, Form3Layout::SpinEdit1.Control, "10"},
+      {Control::SpinEdit2, Form3Layout::SpinEdit2.Control, "10"},
+      {Control::SpinEdit3, Form3Layout::SpinEdit3.Control, "10"},
+      {Control::BitBtn1, Form3Layout::BitBtn1, Form3Layout::BitBtn1.Text},
+      {Control::OKButton, AboutBoxLayout::OKButton, AboutBoxLayout::OKButton.Text},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.layout.Name);
+    const Bounds& b = row.layout.Place;
+    EXPECT_EQ(d.PlaceInWindow(row.control),
+              (Bounds{scaled(b.Left), scaled(b.Top), scaled(b.Width), scaled(b.Height)}));
+    EXPECT_EQ(d.Caption(row.control), row.text);
+  }
+}
+
 // Each top-level item followed by its submenu's, as designed, with no shortcut key and no access
 // letter.
 TEST_F(Scenarios, TheMenuBarHoldsTheDesignedItems) {

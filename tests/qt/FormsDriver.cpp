@@ -173,6 +173,19 @@ class QtFormsDriver final : public FormsDriver {
     return code == -1 ? std::nullopt : std::optional<int>(code);
   }
 
+  std::string Title(Window window) override {
+    return WindowOf(window)->windowTitle().toStdString();
+  }
+  Bounds PlaceInWindow(Control control) override { return BoundsOf(WidgetOf(control)->geometry()); }
+  std::string Caption(Control control) override {
+    if (auto* button = qobject_cast<QPushButton*>(WidgetOf(control)))
+      return button->text().toStdString();
+    return Text(control);
+  }
+  int32_t SystemDpi() override {
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+  }
+
   std::string Text(Control field) override { return FieldOf(field)->Text(); }
   void SetText(Control field, std::string_view utf8) override { FieldOf(field)->SetText(utf8); }
   int32_t Value(Control field) override { return FieldOf(field)->Value(); }

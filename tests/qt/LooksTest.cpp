@@ -190,9 +190,6 @@ class LooksTest : public QObject {
   }
 
   void windowsAsDesigned() {
-    QCOMPARE(Form1->windowTitle(), ToQString(Form1Layout::Caption));
-    QCOMPARE(Form3->windowTitle(), ToQString(Form3Layout::Caption));
-    QCOMPARE(AboutBox->windowTitle(), ToQString(AboutBoxLayout::Caption));
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     const Bounds settings = Form3Layout::Place;

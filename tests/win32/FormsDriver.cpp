@@ -164,6 +164,15 @@ class Win32FormsDriver final : public FormsDriver {
     return TakeExitCode();
   }
 
+  std::string Title(Window window) override {
+    if (window == Window::AboutBox) return ToUtf8(WindowText(AboutBox->Window().Handle));
+    if (window == Window::Form1) Form1->MakeWindow();
+    return ToUtf8(WindowText(HandleOf(window)));
+  }
+  Bounds PlaceInWindow(Control control) override { return PlaceInParent(HandleOf(control)); }
+  std::string Caption(Control control) override { return ToUtf8(WindowText(HandleOf(control))); }
+  int32_t SystemDpi() override { return zorvik::testing::SystemDpi(); }
+
   std::string Text(Control field) override { return FieldOf(field).Text(); }
   void SetText(Control field, std::string_view utf8) override { FieldOf(field).SetText(utf8); }
   int32_t Value(Control field) override { return FieldOf(field).Value(); }

@@ -23,13 +23,6 @@ namespace {
 
 // The expected places come from the designed ones and the system's own density, as the classic
 // toolkit scales a form: each length times the pixels per inch over 96, rounded.
-int32_t SystemDpi() {
-  HDC screen = GetDC(nullptr);
-  const int32_t dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
 int32_t Scaled(int32_t length) { return MulDiv(length, SystemDpi(), 96); }
 
 Bounds Scaled(const Bounds& designed) {
@@ -48,14 +41,10 @@ int32_t LineWidth(HFONT font, const std::wstring& text) {
   return size.cx;
 }
 
-// The control's place, text and font are the table's, at the windows' density.
-void ExpectLaidOut(HWND control, const ControlLayout& layout) {
+// The control's font is the table's, at the windows' density (its place and text are the shared
+// scenarios').
+void ExpectFontAsDesigned(HWND control, const ControlLayout& layout) {
   SCOPED_TRACE(std::string(layout.Name));
-  const std::wstring text = ToUtf16(layout.Text);
-  EXPECT_EQ(PlaceInParent(control), Scaled(layout.Place));
-  if (!layout.Text.empty()) {
-    EXPECT_EQ(WindowText(control), text);
-  }
   LOGFONTW font{};
   ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
                          sizeof(font), &font));
@@ -115,13 +104,12 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   namespace L = Form3Layout;
   const Bounds place = OuterBounds(Form3->Handle);
   EXPECT_EQ(place, PlaceInside(Scaled(L::Place), WorkArea()));
-  EXPECT_EQ(WindowText(Form3->Handle), L"Настройка");
   const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
-  ExpectLaidOut(Form3->SpinEdit1.Handle, L::SpinEdit1.Control);
-  ExpectLaidOut(Form3->SpinEdit2.Handle, L::SpinEdit2.Control);
-  ExpectLaidOut(Form3->SpinEdit3.Handle, L::SpinEdit3.Control);
-  ExpectLaidOut(Form3->BitBtn1, L::BitBtn1);
+  ExpectFontAsDesigned(Form3->SpinEdit1.Handle, L::SpinEdit1.Control);
+  ExpectFontAsDesigned(Form3->SpinEdit2.Handle, L::SpinEdit2.Control);
+  ExpectFontAsDesigned(Form3->SpinEdit3.Handle, L::SpinEdit3.Control);
+  ExpectFontAsDesigned(Form3->BitBtn1, L::BitBtn1);
   // The field's buttons fill its right edge inside its border, one above the other, the upper
   // half (rounded down) for the up button.
   const Bounds field = ClientBounds(Form3->SpinEdit1.Handle);
@@ -162,7 +150,6 @@ TEST_F(FormsTest, GameWindowIsLaidOutAsDesigned) {
   EXPECT_EQ(place.Left, Scaled(L::Left));
   EXPECT_EQ(place.Top, Scaled(L::Top));
   EXPECT_EQ(ClientBounds(Form1->Handle), (Bounds{0, 0, 401, 401}));  // the board's, at any dpi
-  EXPECT_EQ(WindowText(Form1->Handle), L"Зорвик");
   SaveLooks(Form1->Handle, "game");
 }
 
@@ -181,7 +168,6 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   namespace L = AboutBoxLayout;
   EXPECT_EQ(AboutBox->Handle(), nullptr);  // made when first shown
   const TAboutWindow& about = AboutBox->Window();
-  EXPECT_EQ(WindowText(about.Handle), L"О программе");
   EXPECT_EQ(ClientBounds(about.Handle),
             (Bounds{0, 0, Scaled(L::ClientWidth), Scaled(L::ClientHeight)}));
   const LONG style = GetWindowLongW(about.Handle, GWL_STYLE);
@@ -194,7 +180,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
   EXPECT_EQ(PlaceInParent(about.Panel1.Handle), Scaled(L::Panel1.Place));
   EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), Scaled(L::ProgramIcon.Place));
-  ExpectLaidOut(about.OKButton, L::OKButton);
+  ExpectFontAsDesigned(about.OKButton, L::OKButton);
   EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 
   ShowWindow(about.Handle, SW_SHOWNA);

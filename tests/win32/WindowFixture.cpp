@@ -146,6 +146,13 @@ Bounds PlaceInParent(HWND control) {
   return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
+int32_t SystemDpi() {
+  HDC screen = GetDC(nullptr);
+  const int32_t dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 void OpenSettingsWindow() {
   CreateForms();
   ShowWindow(Form3->Handle, SW_SHOW);

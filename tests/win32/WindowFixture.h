@@ -58,6 +58,8 @@ void SaveLooks(HWND window, const std::string& name);
 
 // A control's place in its parent's client area.
 Bounds PlaceInParent(HWND control);
+// The screen's pixels per inch, as the system gives them.
+int32_t SystemDpi();
 
 class FormsTest : public ::testing::Test {
  protected:
