@@ -6,7 +6,6 @@
 #include <QtTest>
 #include <vector>
 
-#include "TestGames.h"
 #include "WindowFixture.h"
 #include "qt/FieldAccessible.h"
 #include "qt/SpinEdit.h"
@@ -34,8 +33,6 @@ class AccessibilityTest : public QObject {
  private slots:
   void init() {
     QVERIFY(OpenGameWindow());
-    Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
-    Form1->FormPaint();
     Form1->board()->setFocus();
     QTRY_VERIFY(Form1->board()->hasFocus());
     QVERIFY(Board());  // a reader asks for the board
