@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "QtTestMain.h"
 #include "WindowFixture.h"
 #include "qt/FieldAccessible.h"
 #include "qt/SpinEdit.h"
@@ -109,5 +110,5 @@ class AccessibilityTest : public QObject {
   }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZORVIK_QTEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

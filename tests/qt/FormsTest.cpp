@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "QtTestMain.h"
 #include "WindowFixture.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
@@ -86,5 +87,5 @@ class FormsTest : public QObject {
   int beeps_ = 0;
 };
 
-QTEST_MAIN(FormsTest)
+ZORVIK_QTEST_MAIN(FormsTest)
 #include "FormsTest.moc"

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "QtTestMain.h"
 #include "TestGames.h"
 #include "WindowFixture.h"
 
@@ -53,5 +54,5 @@ class GameWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(GameWindowTest)
+ZORVIK_QTEST_MAIN(GameWindowTest)
 #include "GameWindowTest.moc"

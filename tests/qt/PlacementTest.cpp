@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "QtTestMain.h"
 #include "game/Geometry.h"
 
 #include "qt/Forms.h"
@@ -19,9 +20,6 @@
 using namespace zorvik;
 
 namespace {
-
-// As at start-up, the split of the screen's density is settled before the application exists.
-const bool scalingSet = (UseGameScaling(), true);
 
 bool OnTheScreen(const QWidget* window) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -112,5 +110,5 @@ class PlacementTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlacementTest)
+ZORVIK_QTEST_MAIN(PlacementTest)
 #include "PlacementTest.moc"

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Invariants.h"
+#include "QtTestMain.h"
 #include "WindowFixture.h"
 #include "forms/Beep.h"
 #include "paint/Painter.h"
@@ -241,5 +242,5 @@ class SoakTest : public QObject {
   }
 };
 
-QTEST_MAIN(SoakTest)
+ZORVIK_QTEST_MAIN(SoakTest)
 #include "SoakTest.moc"

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <sys/types.h>
+#include <QApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
