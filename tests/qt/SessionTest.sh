@@ -43,6 +43,18 @@ wait_for_settings() {
   fail "the settings window did not show"
 }
 
+# Runs the command every tenth of a second for that many seconds, or until it prints something,
+# which it prints: for what must not happen, which fails as soon as it does.
+first_output() {
+  local seconds=$1 output
+  shift
+  for _ in $(seq "$((seconds * 10))"); do
+    output=$("$@")
+    [ -z "$output" ] || { echo "$output"; return; }
+    sleep 0.1
+  done
+}
+
 case $mode in
   nodisplay)
     # A display that no server serves: the first number without a socket.
@@ -89,8 +101,8 @@ case $mode in
       QT_QPA_PLATFORM= "$program" 2>"$scratch/err" &
     pids+=("$!")
     wait_for_settings
-    sleep 1  # and a little longer, for what it might do once shown
-    made=$(find "$scratch/home" "$scratch/tmp" -mindepth 1)
+    # and a while longer, for what it might do once shown
+    made=$(first_output 1 find "$scratch/home" "$scratch/tmp" -mindepth 1)
     [ -z "$made" ] || fail "the program made: $made"
     [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
     ;;
@@ -106,14 +118,13 @@ case $mode in
     program=$!
     pids+=("$program")
     wait_for_settings
-    sleep 1  # and a little longer, for what it might start once shown
-    others=$(marked | grep -vx "$program" || true)
+    others_than_program() { marked | grep -vx "$program" || true; }
+    others=$(first_output 1 others_than_program)  # and what it might start once shown
     pids+=($others)  # started for the program, so ours to end
     [ -z "$others" ] || fail "the program started: $(ps -o pid=,args= -p "${others//$'\n'/,}")"
     kill "$program"
     wait "$program" || true
-    sleep 0.5
-    left=$(marked)
+    left=$(first_output 1 marked)
     pids+=($left)
     [ -z "$left" ] || fail "left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
     ;;
