@@ -1,5 +1,6 @@
 #include "qt/Session.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QByteArrayList>
@@ -9,6 +10,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,25 +34,38 @@ void NameRuntimeFolder(const QString& folder) {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
-// An address names a bus unless each of its transports is autolaunch:, which names none but has
-// the bus library start dbus-launch to make one, whose daemon outlives the program.
-bool NamesABus(const QByteArray& address) {
-  for (const QByteArray& transport : address.split(';'))
-    if (!transport.isEmpty() && !transport.startsWith("autolaunch:")) return true;
-  return false;
+// The session's own bus, which the bus library takes where no address is given: a socket of the
+// user's in the runtime folder, as an address (escaped as addresses are). Anything else there the
+// library passes over, and starts a bus of its own.
+std::optional<QByteArray> RuntimeBusAddress() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty()) return std::nullopt;
+  const QByteArray path = runtime + "/bus";
+  struct stat bus {};
+  if (stat(path.constData(), &bus) != 0 || !S_ISSOCK(bus.st_mode) || bus.st_uid != getuid())
+    return std::nullopt;
+  return "unix:path=" + path.toPercentEncoding("/", "~");
 }
 
-// The session's own bus, which the bus library finds in the runtime folder when no address is
-// given.
-bool RuntimeBusExists() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+// The transports that the bus library tries in turn, up to the first autolaunch:, which would have
+// it start dbus-launch for a bus whose daemon outlives the program: in its place the session's own
+// bus, where there is one. No address is the library's own default, that bus and then
+// autolaunch:. Where nothing is left, an address of no transport the library knows: none is tried.
+QByteArray SettledBusAddress(const QByteArray& given) {
+  QByteArrayList tried;
+  for (const QByteArray& transport :
+       (given.isEmpty() ? QByteArray("autolaunch:") : given).split(';')) {
+    if (transport.startsWith("autolaunch:")) {
+      if (const std::optional<QByteArray> own = RuntimeBusAddress()) tried.push_back(*own);
+      break;
+    }
+    if (!transport.isEmpty()) tried.push_back(transport);
+  }
+  return tried.isEmpty() ? "disabled:" : tried.join(';');
 }
 
 void SettleSessionBus() {
-  if (NamesABus(qgetenv("DBUS_SESSION_BUS_ADDRESS"))) return;
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!RuntimeBusExists()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", SettledBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS")));
 }
 
 // A message and where it came from: the context's strings are Qt's own literals, which live as

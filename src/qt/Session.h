@@ -3,12 +3,14 @@
 
 namespace zorvik {
 
-// The program starts no other program and writes nothing. Without a session bus (no address
-// given, or one whose transports are all autolaunch:, and no socket in the runtime folder) the
-// bus library would start a program to make one, looked up along PATH, whose bus daemon would
-// outlive the program: the accessibility bridge then goes without the bus. Where the runtime
-// folder is not named, one that exists and only the user may enter is named, so that Qt makes
-// none. Installs the program's message filter; call it first.
+// The program starts no other program and writes nothing. A bus address that reaches
+// autolaunch: (as no address does, after the runtime folder's bus) would have the bus library
+// start a program looked up along PATH, whose bus daemon would outlive the program, wherever no
+// transport before it connects: the library is given the transports before it and then the
+// runtime folder's bus, where that is a socket, and the accessibility bridge goes without a bus
+// where none of them connects. Where the runtime folder is not named, one that exists and only
+// the user may enter is named, so that Qt makes none. Installs the program's message filter; call
+// it first.
 void KeepToTheSession();
 
 // Between these two calls, around making the application object, Qt's messages are held back

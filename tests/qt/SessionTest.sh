@@ -7,8 +7,9 @@
 #                                      settings window shows all the same
 #   SessionTest.sh noruntime PROGRAM   no runtime folder named: nothing is made in the home or the
 #                                      temporary folder, and the settings window shows
-#   SessionTest.sh autolaunch PROGRAM  a bus address that only says to start one: no process is
-#                                      started for it, while the program runs or after it ended
+#   SessionTest.sh autolaunch PROGRAM  a bus address that comes to saying to start one, where no
+#                                      bus comes before: no process is started for it, while the
+#                                      program runs or after it ended
 set -euo pipefail
 mode=$1
 program=$2
@@ -107,26 +108,38 @@ case $mode in
     [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
     ;;
   autolaunch)
-    # Every process that the program starts inherits this mark in its environment: a bus daemon
-    # forked for it leaves the program's session and process group, but not its environment.
-    mark="ZORVIK_SESSION_TEST=$scratch"
-    marked() { grep -lzx "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true; }
-    [ -z "$(marked)" ] || fail "marked processes before the start"
+    # The forms that reach autolaunch:, in a runtime folder of the test's: the address alone, after
+    # a transport that does not connect, and no address ("-") with a regular file where the runtime
+    # folder's bus would be.
+    mkdir -m 700 "$scratch/run"
     start_xvfb
-    env DBUS_SESSION_BUS_ADDRESS=autolaunch: "$mark" DISPLAY=":$number" QT_QPA_PLATFORM= \
-      "$program" 2>/dev/null &
-    program=$!
-    pids+=("$program")
-    wait_for_settings
-    others_than_program() { marked | grep -vx "$program" || true; }
-    others=$(first_output 1 others_than_program)  # and what it might start once shown
-    pids+=($others)  # started for the program, so ours to end
-    [ -z "$others" ] || fail "the program started: $(ps -o pid=,args= -p "${others//$'\n'/,}")"
-    kill "$program"
-    wait "$program" || true
-    left=$(first_output 1 marked)
-    pids+=($left)
-    [ -z "$left" ] || fail "left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    for address in "autolaunch:" "unix:path=$scratch/none;autolaunch:" -; do
+      rm -f "$scratch/run/bus"
+      given=(DBUS_SESSION_BUS_ADDRESS="$address")
+      [ "$address" != - ] || { given=(); : >"$scratch/run/bus"; }
+      # Every process that the program starts inherits this mark in its environment: a bus
+      # daemon forked for it leaves the program's session and process group, but not its
+      # environment.
+      mark="ZORVIK_SESSION_TEST=$scratch/$address"
+      marked() { grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true; }
+      [ -z "$(marked)" ] || fail "marked processes before the start"
+      env -u DBUS_SESSION_BUS_ADDRESS "${given[@]}" XDG_RUNTIME_DIR="$scratch/run" "$mark" \
+        DISPLAY=":$number" QT_QPA_PLATFORM= "$program" 2>/dev/null &
+      started=$!
+      pids+=("$started")
+      wait_for_settings
+      others_than_program() { marked | grep -vx "$started" || true; }
+      others=$(first_output 1 others_than_program)  # and what it might start once shown
+      pids+=($others)  # started for the program, so ours to end
+      [ -z "$others" ] ||
+        fail "$address: the program started: $(ps -o pid=,args= -p "${others//$'\n'/,}")"
+      kill "$started"
+      wait "$started" || true
+      left=$(first_output 1 marked)
+      pids+=($left)
+      [ -z "$left" ] ||
+        fail "$address: left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+    done
     ;;
   *)
     fail "unknown mode $mode"
