@@ -30,8 +30,8 @@ QMargins FrameMargins(const QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
-// Holds a window on the screen: to its maximum size on every resize, and onto the available area
-// whenever it is shown, unless maximised.
+// Holds a window on the screen: within its minimum and maximum sizes on every resize (a fixed
+// one at its size), and onto the available area whenever it is shown, unless maximised.
 class ScreenHold final : public QObject {
  public:
   explicit ScreenHold(QWidget& window) : QObject(&window), window_(window) {
@@ -42,7 +42,8 @@ class ScreenHold final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     // Resized back at once, before the window's pixels are kept at the size asked for.
     if (event->type() == QEvent::Resize) {
-      const QSize limited = window_.size().boundedTo(window_.maximumSize());
+      const QSize limited =
+          window_.size().expandedTo(window_.minimumSize()).boundedTo(window_.maximumSize());
       if (limited != window_.size()) window_.resize(limited);
     }
     // The show event comes before the window is mapped: it maps where it is put here.
@@ -123,7 +124,8 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
 // for its answer, a property of the window. The request is made for a stand-in of our own, an
 // unmapped window that Qt does not know: the manager may answer it with a synthetic configure
 // event of the window's present size as well, which Qt, reading it late, would take for the real
-// window's after that has been shown at its final size.
+// window's after that has been shown at its final size. The stand-in has the window's size hints,
+// since a manager frames a window of a fixed size without the grips that resize it.
 QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   const xcb_window_t root = RootOf(c, window);
   const xcb_atom_t request = AtomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
@@ -131,6 +133,11 @@ QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   const xcb_window_t standIn = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  const std::vector<uint32_t> hints =
+      PropertyValues(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, standIn, XCB_ATOM_WM_NORMAL_HINTS,
+                      XCB_ATOM_WM_SIZE_HINTS, 32, static_cast<uint32_t>(hints.size()),
+                      hints.data());
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;

@@ -24,7 +24,8 @@ void PlaceOuterCorner(QWidget& window, QPoint corner);
 // already, it is left alone.
 void KeepOnScreen(QWidget& window);
 
-// Holds the window on the screens, whoever asks otherwise: no larger than they can show, on every
+// Holds the window on the screens, whoever asks otherwise: no larger than they can show, and a
+// window of a fixed size (its minimum its maximum, set after this call) at that size, on every
 // resize (a window manager keeps to the size hints, but without one another program's request
 // becomes the window's size, and the window system keeps a copy of all of its pixels); and,
 // whenever it is shown unmaximised, on the available area (KeepOnScreen), where another program

@@ -10,6 +10,7 @@
 #include "XSession.h"
 #include "qt/Looks.h"
 #include "qt/Unit1.h"
+#include "qt/Unit2.h"
 #include "qt/Unit3.h"
 
 using namespace zorvik;
@@ -19,6 +20,8 @@ namespace {
 constexpr int TimeoutMs = 5000;
 
 bool WaitForExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TimeoutMs); }
+
+enum class Shown { Settings, Game, About };
 
 }  // namespace
 
@@ -37,34 +40,66 @@ class X11BareServerTest : public QObject {
   void cleanup() { DestroyForms(); }
 
   // Another program asks for the largest size that X knows, as `xdotool windowsize` does: the
-  // window goes back within the screen, on the server and in the pixels the program keeps.
+  // window goes back within the screen, on the server and in the pixels the program keeps; the
+  // settings and About windows, of a fixed size, to theirs.
   void aWindowResizedByAnotherProgramStaysWithinTheScreen_data() {
-    QTest::addColumn<bool>("game");
-    QTest::newRow("the settings window") << false;
-    QTest::newRow("the game window") << true;
+    QTest::addColumn<Shown>("window");
+    QTest::newRow("the settings window") << Shown::Settings;
+    QTest::newRow("the game window") << Shown::Game;
+    QTest::newRow("the About window") << Shown::About;
   }
   void aWindowResizedByAnotherProgramStaysWithinTheScreen() {
-    QFETCH(bool, game);
-    if (game) {
-      QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
-      QVERIFY(WaitForExposed(Form1));
-    }
-    QWidget* window = game ? static_cast<QWidget*>(Form1) : Form3;
-    const QSize before = window->size();
+    QFETCH(Shown, window);
+    QWidget* shown = show(window);
+    QVERIFY(WaitForExposed(shown));
+    const QSize before = shown->size();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    x_.resize(window->winId(), QSize(32767, 32767));
-    QTRY_VERIFY_WITH_TIMEOUT(x_.outerFrame(window->winId()).width() <= screen.width(), TimeoutMs);
+    x_.resize(shown->winId(), QSize(32767, 32767));
+    QTRY_VERIFY_WITH_TIMEOUT(x_.outerFrame(shown->winId()).width() <= screen.width(), TimeoutMs);
     // Settled: the size the program last asked for is the one the server has.
-    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(window->winId()).size(), window->size(), TimeoutMs);
-    QVERIFY(window->height() <= screen.height());
-    QVERIFY(window->backingStore()->size().width() <= screen.width());
-    QVERIFY(window->backingStore()->size().height() <= screen.height());
-    // Still the player's window: a size within the screen is taken as asked.
-    x_.resize(window->winId(), before + QSize(20, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(window->size(), before + QSize(20, 10), TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(shown->winId()).size(), shown->size(), TimeoutMs);
+    QVERIFY(shown->height() <= screen.height());
+    QVERIFY(shown->backingStore()->size().width() <= screen.width());
+    QVERIFY(shown->backingStore()->size().height() <= screen.height());
+    if (window != Shown::Game) QCOMPARE(shown->size(), before);
+  }
+
+  // Another program asks for a size within the screen, larger or as small as 1 by 50 (where the
+  // About window's OK could not be clicked): the game window takes it as asked, as the player's
+  // window; the settings and About windows come back to their own, on the server and in the
+  // pixels the program keeps.
+  void aSizeWithinTheScreenIsTakenByTheGameWindowOnly_data() {
+    QTest::addColumn<Shown>("window");
+    QTest::addColumn<bool>("larger");
+    QTest::newRow("the game window, larger") << Shown::Game << true;
+    QTest::newRow("the settings window, larger") << Shown::Settings << true;
+    QTest::newRow("the settings window, 1 by 50") << Shown::Settings << false;
+    QTest::newRow("the About window, 1 by 50") << Shown::About << false;
+  }
+  void aSizeWithinTheScreenIsTakenByTheGameWindowOnly() {
+    QFETCH(Shown, window);
+    QFETCH(bool, larger);
+    QWidget* shown = show(window);
+    QVERIFY(WaitForExposed(shown));
+    const QSize before = shown->size();
+    const QSize asked = larger ? before + QSize(20, 10) : QSize(1, 50);
+    const QSize kept = window == Shown::Game ? asked : before;
+    x_.resize(shown->winId(), asked);
+    QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(shown->winId()).size(), kept, TimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->size(), kept, TimeoutMs);
+    QCOMPARE(shown->backingStore()->size(), kept);
   }
 
  private:
+  // Shows the window, from the settings window shown at the start.
+  static QWidget* show(Shown window) {
+    if (window == Shown::Settings) return Form3;
+    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+    if (window == Shown::Game) return Form1;
+    AboutBox->show();  // not modally: the test goes on
+    return AboutBox;
+  }
+
   XSession& x_;
 };
 
