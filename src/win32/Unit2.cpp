@@ -73,7 +73,11 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 TAboutWindow::TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box)
-    : Window({L"TAboutBox", AboutStyle, AboutExStyle}, ToUtf16(L::Caption).c_str(), place, owner),
+    : Window({.ClassName = L"TAboutBox",
+              .Style = AboutStyle,
+              .ExStyle = AboutExStyle,
+              .FixedSize = true},
+             ToUtf16(L::Caption).c_str(), place, owner),
       ProductName(L::ProductName),
       Version(L::Version),
       Author(L::Author),

@@ -37,13 +37,18 @@ void RegisterOnce(const wchar_t* className, WNDPROC proc) {
 
 bool IsTopLevel(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0; }
 
-// Any size asked for, by the player, the system or another program through it, is held to the
-// largest that a framed window may have on the screens: the window system keeps a copy of the
-// window's every pixel.
-void HoldToScreens(WINDOWPOS& pos) {
-  if ((pos.flags & SWP_NOSIZE) != 0) return;
-  pos.cx = std::min(pos.cx, GetSystemMetrics(SM_CXMAXTRACK));
-  pos.cy = std::min(pos.cy, GetSystemMetrics(SM_CYMAXTRACK));
+// Sets a window's size again once the message that asked for another has been handled. Wine,
+// which resizes a window as another X client resizes its X window, leaves the X window at the
+// size asked for when the window holds its own.
+constexpr UINT SetHeldSize = WM_APP;
+
+// The work area of the monitor that holds the most of the window.
+Bounds WorkAreaOf(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& area = monitor.rcWork;
+  return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
 }  // namespace
@@ -56,6 +61,7 @@ Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HW
 void Window::Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
                     HMENU menu) {
   RegisterOnce(kind.ClassName, Dispatch);
+  if (kind.FixedSize) fixedSize_ = Extent{place.Width, place.Height};
   if (CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
                       place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr),
                       this) == nullptr)
@@ -66,9 +72,44 @@ Window::~Window() {
   if (Handle != nullptr) DestroyWindow(Handle);
 }
 
+Extent Window::LargestSize() const {
+  if (fixedSize_) return *fixedSize_;
+  // A maximised window's frame lies beyond the work area's edges, where the system placed it.
+  if (IsZoomed(Handle)) return {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+  const Bounds area = WorkAreaOf(Handle);
+  return {area.Width, area.Height};
+}
+
+void Window::HoldTracking(MINMAXINFO& limits) const {
+  const Extent largest = LargestSize();
+  limits.ptMaxTrackSize = {largest.Width, largest.Height};
+  if (fixedSize_) limits.ptMinTrackSize = limits.ptMaxSize = limits.ptMaxTrackSize;
+}
+
+void Window::HoldSize(WINDOWPOS& pos) const {
+  // A minimised window's size is the system's, its frame out of sight.
+  if ((pos.flags & SWP_NOSIZE) != 0 || IsIconic(Handle)) return;
+  const Extent largest = LargestSize();
+  const Extent held{fixedSize_ ? largest.Width : std::min(pos.cx, largest.Width),
+                    fixedSize_ ? largest.Height : std::min(pos.cy, largest.Height)};
+  if (held.Width != pos.cx || held.Height != pos.cy) PostMessageW(Handle, SetHeldSize, 0, 0);
+  pos.cx = held.Width;
+  pos.cy = held.Height;
+}
+
 LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (IsTopLevel(Handle)) {
-    if (message == WM_WINDOWPOSCHANGING) HoldToScreens(*reinterpret_cast<WINDOWPOS*>(lParam));
+    if (message == WM_GETMINMAXINFO) {
+      HoldTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    }
+    if (message == WM_WINDOWPOSCHANGING) HoldSize(*reinterpret_cast<WINDOWPOS*>(lParam));
+    if (message == SetHeldSize) {
+      const Bounds outer = OuterBounds(Handle);
+      SetWindowPos(Handle, nullptr, 0, 0, outer.Width, outer.Height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
     // Each time it is shown, from where it was left: on the screen's available area. A maximised
     // window's frame lies beyond the area's edges, where the system placed it.
     if (message == WM_SHOWWINDOW && wParam && !IsZoomed(Handle)) KeepOnScreen(Handle);

@@ -4,6 +4,7 @@
 
 #include "win32/WinApi.h"
 
+#include <optional>
 #include <string>
 
 #include "forms/Layouts.h"
@@ -23,6 +24,7 @@ class Window {
     const wchar_t* ClassName;
     DWORD Style;
     DWORD ExStyle = 0;
+    bool FixedSize = false;  // a top-level window that keeps the outer size it is made at
   };
   // Creates the window at once, so that the controls made after it have their parent. Messages
   // sent while it is created get the default handling. A window that cannot be made (nor its
@@ -34,12 +36,23 @@ class Window {
   void Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
               HMENU menu = nullptr);
 
-  // The window's messages; what it leaves goes to DefWindowProcW. A top-level window is kept
-  // within the screens' size, and on the screen's available area each time it is shown.
+  // The window's messages; what it leaves goes to DefWindowProcW. A top-level window keeps its
+  // size if it is of a fixed size, and is otherwise held within its monitor's work area, whoever
+  // asks (the player, the system or another program through it): the window system keeps a copy
+  // of the window's every pixel. Each time it is shown, it is moved onto the screen's available
+  // area.
   virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   static LRESULT CALLBACK Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The largest outer size the window may take now.
+  Extent LargestSize() const;
+  // The sizes that the player's dragging of the frame, and maximising, may give the window.
+  void HoldTracking(MINMAXINFO& limits) const;
+  // The size of a move or resize about to happen, held.
+  void HoldSize(WINDOWPOS& pos) const;
+
+  std::optional<Extent> fixedSize_;
 };
 
 // A control of the system's classes (a label, an edit, a button) at its designed place, scaled

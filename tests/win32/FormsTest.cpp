@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
 #include "win32/Window.h"
+
+namespace zorvik {
+
+// For the failures' messages.
+void PrintTo(const Bounds& b, std::ostream* out) {
+  *out << '(' << b.Left << ", " << b.Top << ") " << b.Width << " by " << b.Height;
+}
+
+}  // namespace zorvik
 
 using namespace zorvik;
 using namespace zorvik::testing;
@@ -100,15 +110,30 @@ TEST_F(FormsTest, TheFocusGoingToNoWindowKeepsTheText) {
   EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
 }
 
-// Another program, or the system, asks for a window far larger than the screens: the window is
-// held to the largest a framed window may be on them.
-TEST_F(FormsTest, AWindowAskedForAHugeSizeStaysWithinTheScreens) {
+// Another program, or the system, asks for another size: a window far larger than the screens,
+// at the work area's corner, comes back within the work area (the game window at its size); the
+// settings and About windows, of a fixed size, keep theirs whatever is asked, the frame's
+// dragging too (its tracking limits).
+TEST_F(FormsTest, AWindowAskedForAnotherSizeStaysWithinTheWorkAreaOrKeepsItsOwn) {
   ConfirmSettings();
-  for (HWND window : {Form3->Handle, Form1->Handle, AboutBox->Window().Handle}) {
-    SetWindowPos(window, nullptr, 0, 0, 32767, 32767, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const Bounds outer = OuterBounds(window);
-    EXPECT_LE(outer.Width, GetSystemMetrics(SM_CXMAXTRACK));
-    EXPECT_LE(outer.Height, GetSystemMetrics(SM_CYMAXTRACK));
+  const Bounds area = WorkArea();  // of the one monitor here
+  const auto ask = [&](HWND window, int32_t width, int32_t height) {
+    SetWindowPos(window, nullptr, area.Left, area.Top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return OuterBounds(window);
+  };
+  EXPECT_EQ(ask(Form1->Handle, 32767, 32767), area);
+  for (HWND window : {Form3->Handle, AboutBox->Window().Handle}) {
+    const Bounds before = OuterBounds(window);
+    const Bounds kept{area.Left, area.Top, before.Width, before.Height};
+    EXPECT_EQ(ask(window, 32767, 32767), kept);
+    EXPECT_EQ(ask(window, 1, 50), kept);
+    EXPECT_EQ(ask(window, before.Width + 20, before.Height + 10), kept);
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ((std::vector<LONG>{limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                                 limits.ptMaxTrackSize.x, limits.ptMaxTrackSize.y}),
+              (std::vector<LONG>{before.Width, before.Height, before.Width, before.Height}));
   }
 }
 
