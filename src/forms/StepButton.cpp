@@ -36,6 +36,10 @@ void StepButton::Repeat() {
   timer_->Start(FieldRepeatIntervalMs, [this] { Repeat(); });
 }
 
+std::string StepButtonName(std::string_view fieldName, int32_t delta) {
+  return std::string(fieldName) + (delta > 0 ? ", больше" : ", меньше");
+}
+
 FieldButtonPlaces PlaceFieldButtons(const Bounds& inside, int32_t dpi) {
   const int32_t width = ScaleToDpi(FieldButtonWidth, dpi);
   const int32_t left = inside.Left + inside.Width - width;

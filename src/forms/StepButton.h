@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "forms/Layouts.h"
 #include "forms/NumericField.h"
@@ -47,6 +49,10 @@ class StepButton {
   bool held_ = false;
   bool on_ = false;
 };
+
+// A step button's name for a screen reader: its field's name (the field's label's text) and what
+// it does to the number, as "по горизонтали, больше" and "по горизонтали, меньше".
+std::string StepButtonName(std::string_view fieldName, int32_t delta);
 
 // Where the two buttons lie inside the field's frame (`inside`, in the field's coordinates):
 // stacked at its right edge, the upper one the smaller half when the height is odd. They are 15

@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <optional>
+#include <string_view>
 
 #include "game/FieldValue.h"
 #include "qt/FieldAccessible.h"
 #include "qt/Keys.h"
 #include "qt/Looks.h"
+#include "qt/Utf8.h"
 
 namespace zorvik {
 
@@ -39,6 +41,9 @@ TSpinEdit::TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, 
       upHold_(field_, 1, upTimer_),
       downHold_(field_, -1, downTimer_) {
   FieldAccessible::InstallFactory();
+  const std::string_view name = Form3Layout::FieldName(layout.Control.Name);
+  up_->setAccessibleName(ToQString(StepButtonName(name, upHold_.Delta())));
+  down_->setAccessibleName(ToQString(StepButtonName(name, downHold_.Delta())));
   // A reader speaks a field's value as it changes, whether typed, stepped or set.
   connect(this, &QLineEdit::textChanged, this, [this] {
     QAccessibleValueChangeEvent changed(this, ShownNumber());

@@ -139,39 +139,33 @@ class NamedAccessible final : public SystemAccessible {
   std::wstring name_;
 };
 
-// A label that a window draws on itself, as its client object tells it.
-struct DrawnLabel {
-  std::wstring Text;
-  Bounds Place;  // in the window's client area
-};
-
-// A label's answers where it has nothing to give, and no text.
-HRESULT NoMember(const DrawnLabel&) { return DISP_E_MEMBERNOTFOUND; }
+// A drawn part's answers where it has nothing to give, and no text.
+HRESULT NoMember(const DrawnPart&) { return DISP_E_MEMBERNOTFOUND; }
 auto NoText(BSTR* out) {
-  return [out](const DrawnLabel& label) {
+  return [out](const DrawnPart& part) {
     if (out != nullptr) *out = nullptr;
-    return NoMember(label);
+    return NoMember(part);
   };
 }
 
-// The system's client object of a window of ours, with the labels it draws on itself as static
-// texts, its first children, before the system's own (the window's controls): with n labels,
-// child id n + k is the system's k-th child, and the child ids that the system's object gives and
-// takes are shifted by n.
-class LabelledClient final : public SystemAccessible {
+// The system's client object of a window of ours, with the parts it draws on itself, its first
+// children, before the system's own (the window's controls): with n parts, child id n + k is the
+// system's k-th child, and the child ids that the system's object gives and takes are shifted by
+// n.
+class DrawnClient final : public SystemAccessible {
  public:
-  LabelledClient(IAccessible* system, HWND window, std::vector<DrawnLabel> labels)
-      : SystemAccessible(system), window_(window), labels_(std::move(labels)) {}
+  DrawnClient(IAccessible* system, HWND window, std::vector<DrawnPart> parts)
+      : SystemAccessible(system), window_(window), parts_(std::move(parts)) {}
 
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     const HRESULT result = system_->get_accChildCount(count);
-    if (SUCCEEDED(result)) *count += LabelCount();
+    if (SUCCEEDED(result)) *count += PartCount();
     return result;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT id, IDispatch** child) override {
     if (child == nullptr) return E_POINTER;
     *child = nullptr;
-    if (LabelAt(id)) return S_FALSE;  // a simple element
+    if (PartAt(id)) return S_FALSE;  // a simple element
     if (id.vt != VT_I4 || id.lVal <= CHILDID_SELF) return system_->get_accChild(id, child);
     VARIANT found{};
     if (const HRESULT result = GiveChild(id.lVal, &found); result != S_OK) return result;
@@ -181,20 +175,20 @@ class LabelledClient final : public SystemAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
     return Route(
-        id, [&](const DrawnLabel& label) { return GiveString(name, label.Text); },
+        id, [&](const DrawnPart& part) { return GiveString(name, part.Name); },
         [&](VARIANT system) { return system_->get_accName(system, name); });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
     return Route(
-        id, [&](const DrawnLabel&) { return GiveNumber(role, ROLE_SYSTEM_STATICTEXT); },
+        id, [&](const DrawnPart& part) { return GiveNumber(role, part.Role); },
         [&](VARIANT system) { return system_->get_accRole(system, role); });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {
     return Route(
         id,
-        [&](const DrawnLabel&) {
+        [&](const DrawnPart& part) {
           const LONG shown = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
-          return GiveNumber(state, STATE_SYSTEM_READONLY | shown);
+          return GiveNumber(state, part.State | shown);
         },
         [&](VARIANT system) { return system_->get_accState(system, state); });
   }
@@ -202,35 +196,35 @@ class LabelledClient final : public SystemAccessible {
                                         VARIANT id) override {
     return Route(
         id,
-        [&](const DrawnLabel& label) {
+        [&](const DrawnPart& part) {
           if (left == nullptr || top == nullptr || width == nullptr || height == nullptr)
             return E_POINTER;
-          POINT corner{label.Place.Left, label.Place.Top};
+          POINT corner{part.Place.Left, part.Place.Top};
           ClientToScreen(window_, &corner);
           *left = corner.x;
           *top = corner.y;
-          *width = label.Place.Width;
-          *height = label.Place.Height;
+          *width = part.Place.Width;
+          *height = part.Place.Height;
           return S_OK;
         },
         [&](VARIANT system) { return system_->accLocation(left, top, width, height, system); });
   }
-  // A point on a label, which the system's object takes for its own, is the label's.
+  // A point on a part, which the system's object takes for its own, is the part's.
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
     const HRESULT result = system_->accHitTest(x, y, hit);
     if (result != S_OK || hit->vt != VT_I4 || hit->lVal != CHILDID_SELF)
       return ShiftToOurs(result, hit);
     POINT at{x, y};
     ScreenToClient(window_, &at);
-    for (LONG i = 0; i < LabelCount(); ++i) {
-      const Bounds& place = labels_[static_cast<size_t>(i)].Place;
+    for (LONG i = 0; i < PartCount(); ++i) {
+      const Bounds& place = parts_[static_cast<size_t>(i)].Place;
       const RECT r{place.Left, place.Top, place.Left + place.Width, place.Top + place.Height};
       if (PtInRect(&r, at)) return GiveNumber(hit, i + 1);
     }
     return result;
   }
   // The first and the last child, and the next and the previous of one, go by the children's
-  // order; the other steps are the system's, and none leads from a label.
+  // order; the other steps are the system's, and none leads from a part.
   HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
     if (end == nullptr) return E_POINTER;
     end->vt = VT_EMPTY;
@@ -239,7 +233,7 @@ class LabelledClient final : public SystemAccessible {
     if (start.vt == VT_I4 && start.lVal > count) return E_INVALIDARG;
     if (const std::optional<LONG> to = StepInOrder(direction, start, count))
       return *to >= 1 && *to <= count ? GiveChild(*to, end) : GiveNothing(end);
-    if (LabelAt(start)) return GiveNothing(end);
+    if (PartAt(start)) return GiveNothing(end);
     return ShiftToOurs(system_->accNavigate(direction, ToSystem(start), end), end);
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
@@ -249,7 +243,7 @@ class LabelledClient final : public SystemAccessible {
     return ShiftToOurs(system_->get_accSelection(selection), selection);
   }
 
-  // A label has no value, help, shortcut or action, and cannot be selected or renamed.
+  // A part has no value, help, shortcut or action, and cannot be selected or renamed.
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT id, BSTR* value) override {
     return Route(id, NoText(value),
                  [&](VARIANT system) { return system_->get_accValue(system, value); });
@@ -290,26 +284,26 @@ class LabelledClient final : public SystemAccessible {
   }
 
  private:
-  LONG LabelCount() const { return static_cast<LONG>(labels_.size()); }
+  LONG PartCount() const { return static_cast<LONG>(parts_.size()); }
 
-  // The label that `id` names; none for the object itself and the system's children.
-  const DrawnLabel* LabelAt(const VARIANT& id) const {
-    if (id.vt != VT_I4 || id.lVal < 1 || id.lVal > LabelCount()) return nullptr;
-    return &labels_[static_cast<size_t>(id.lVal - 1)];
+  // The part that `id` names; none for the object itself and the system's children.
+  const DrawnPart* PartAt(const VARIANT& id) const {
+    if (id.vt != VT_I4 || id.lVal < 1 || id.lVal > PartCount()) return nullptr;
+    return &parts_[static_cast<size_t>(id.lVal - 1)];
   }
   VARIANT ToSystem(VARIANT id) const {
-    if (id.vt == VT_I4 && id.lVal > LabelCount()) id.lVal -= LabelCount();
+    if (id.vt == VT_I4 && id.lVal > PartCount()) id.lVal -= PartCount();
     return id;
   }
   HRESULT ShiftToOurs(HRESULT result, VARIANT* id) const {
-    if (result == S_OK && id->vt == VT_I4 && id->lVal > CHILDID_SELF) id->lVal += LabelCount();
+    if (result == S_OK && id->vt == VT_I4 && id->lVal > CHILDID_SELF) id->lVal += PartCount();
     return result;
   }
 
-  // `ofLabel` answers for a label, `ofSystem` with the system's id for the rest.
-  template <typename OfLabel, typename OfSystem>
-  HRESULT Route(const VARIANT& id, OfLabel ofLabel, OfSystem ofSystem) const {
-    if (const DrawnLabel* label = LabelAt(id)) return ofLabel(*label);
+  // `ofPart` answers for a part, `ofSystem` with the system's id for the rest.
+  template <typename OfPart, typename OfSystem>
+  HRESULT Route(const VARIANT& id, OfPart ofPart, OfSystem ofSystem) const {
+    if (const DrawnPart* part = PartAt(id)) return ofPart(*part);
     return ofSystem(ToSystem(id));
   }
 
@@ -322,18 +316,18 @@ class LabelledClient final : public SystemAccessible {
     return std::nullopt;
   }
 
-  // Child `id` as readers are given it: a label's id, the system's child as its enumeration
+  // Child `id` as readers are given it: a part's id, the system's child as its enumeration
   // gives it (Wine's object finds no child by its number), an object or its shifted id.
   HRESULT GiveChild(LONG id, VARIANT* out) const {
-    if (id <= LabelCount()) return GiveNumber(out, id);
+    if (id <= PartCount()) return GiveNumber(out, id);
     LONG got = 0;
-    const HRESULT result = Calls().AccessibleChildren(system_, id - LabelCount() - 1, 1, out, &got);
+    const HRESULT result = Calls().AccessibleChildren(system_, id - PartCount() - 1, 1, out, &got);
     if (FAILED(result) || got != 1) return E_INVALIDARG;
     return ShiftToOurs(S_OK, out);
   }
 
   HWND window_;
-  std::vector<DrawnLabel> labels_;
+  std::vector<DrawnPart> parts_;
 };
 
 }  // namespace
@@ -424,10 +418,16 @@ LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name) {
   return AnswerWithSystemsClient<NamedAccessible>(control, flags, ToUtf16(name));
 }
 
+LRESULT AnswerDrawnClient(HWND window, WPARAM flags, std::vector<DrawnPart> parts) {
+  return AnswerWithSystemsClient<DrawnClient>(window, flags, window, std::move(parts));
+}
+
 LRESULT AnswerLabelledClient(HWND window, WPARAM flags, std::span<const TLabel* const> labels) {
-  std::vector<DrawnLabel> told;
-  for (const TLabel* label : labels) told.push_back({ToUtf16(label->Text()), label->Place()});
-  return AnswerWithSystemsClient<LabelledClient>(window, flags, window, std::move(told));
+  std::vector<DrawnPart> told;
+  for (const TLabel* label : labels)
+    told.push_back(
+        {ToUtf16(label->Text()), label->Place(), ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY});
+  return AnswerDrawnClient(window, flags, std::move(told));
 }
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win32/Labels.h"
 #include "win32/WinApi.h"
@@ -58,9 +59,19 @@ LRESULT AnswerWith(IAccessible* object, WPARAM flags);
 // object for it, but for its name. 0 where the system's DLLs are missing.
 LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name);
 
-// WM_GETOBJECT's answer for the client object of a window of ours that draws `labels` on itself:
-// the system's own object for it, with the labels as static texts in their places, its children
-// before the system's (the window's controls). 0 where the system's DLLs are missing.
+// A part that a window of ours draws on itself, with no window of its own, as readers are told it.
+struct DrawnPart {
+  std::wstring Name;
+  Bounds Place;  // in the window's client area
+  LONG Role;     // ROLE_SYSTEM_...
+  LONG State;    // STATE_SYSTEM_..., invisible added while the window is hidden
+};
+
+// WM_GETOBJECT's answer for the client object of a window of ours that draws `parts` on itself:
+// the system's own object for it, with the parts in their places, its children before the
+// system's (the window's controls). 0 where the system's DLLs are missing.
+LRESULT AnswerDrawnClient(HWND window, WPARAM flags, std::vector<DrawnPart> parts);
+// The same for `labels`, static texts.
 LRESULT AnswerLabelledClient(HWND window, WPARAM flags, std::span<const TLabel* const> labels);
 
 }  // namespace zorvik

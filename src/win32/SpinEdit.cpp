@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "forms/Layouts.h"
 #include "win32/Keys.h"
@@ -125,12 +126,26 @@ LRESULT TSpinButtons::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
+    case WM_GETOBJECT:
+      // A screen reader asks for the buttons: two push buttons, drawn with no windows of their
+      // own, named by the field.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT named = AnswerDrawnClient(Handle, wParam, ReaderParts())) return named;
+      return Window::WndProc(message, wParam, lParam);
     default:
       return Window::WndProc(message, wParam, lParam);
   }
   if (Up.Pushed() != upPushed || Down.Pushed() != downPushed)
     InvalidateRect(Handle, nullptr, FALSE);
   return 0;
+}
+
+std::vector<DrawnPart> TSpinButtons::ReaderParts() const {
+  std::vector<DrawnPart> parts;
+  for (const StepButton* button : {&Up, &Down})
+    parts.push_back({ToUtf16(StepButtonName(field_.Name(), button->Delta())),
+                     ButtonPlace(button->Delta()), ROLE_SYSTEM_PUSHBUTTON, 0});
+  return parts;
 }
 
 void TSpinButtons::Paint() {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/SpinEdit.h"
 #include "win32/Window.h"
 
 namespace zorvik {
 
+struct DrawnPart;
 class TSpinEdit;
 
 // A repeat timer of a window's own: its WM_TIMER messages call Fire.
@@ -49,6 +51,8 @@ class TSpinButtons final : public Window {
   // The button at the client point; none between them.
   StepButton* ButtonAt(POINT at);
   void Paint();
+  // The buttons as a screen reader is told them.
+  std::vector<DrawnPart> ReaderParts() const;
 
   TSpinEdit& field_;
   FieldButtonPlaces places_;  // in the field's coordinates
@@ -68,6 +72,8 @@ class TSpinEdit final : public FieldText {
   void SetText(std::string_view utf8) override;
   // The held buttons repeat through `timer` from now on.
   void UseRepeatTimer(RepeatTimer& timer);
+  // For a screen reader: its label's text.
+  std::string_view Name() const { return name_; }
 
   HWND Handle;
   NumericField Field;
@@ -81,7 +87,7 @@ class TSpinEdit final : public FieldText {
   bool TakesTyped(wchar_t unit);
 
   WNDPROC editProc_;
-  std::string_view name_;  // for a screen reader: its label's text
+  std::string_view name_;
   wchar_t highSurrogate_ = 0;
 };
 

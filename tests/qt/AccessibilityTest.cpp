@@ -1,7 +1,7 @@
-// What only Qt's accessibility has: the board's cells as the children of its table, and the
-// settings fields' texts in the units that a reader asks for. (The board as a reader reads it is
-// in the shared scenarios; what is told as it happens needs a reader on the bus: the AT-SPI test
-// hears it.)
+// What only Qt's accessibility has: the board's cells as the children of its table, the settings
+// fields' texts in the units that a reader asks for, and their step buttons' names. (The board as
+// a reader reads it is in the shared scenarios; what is told as it happens needs a reader on the
+// bus: the AT-SPI test hears it.)
 #include <QAccessible>
 #include <QtTest>
 #include <vector>
@@ -107,6 +107,22 @@ class AccessibilityTest : public QObject {
     QCOMPARE(std::pair(start, end), std::pair(0, 2));
     field->editableTextInterface()->replaceText(0, 2, "16");
     QCOMPARE(Form3->SpinEdit1->text(), QString("16"));
+  }
+
+  // A field's step buttons, its children, are named by the field's label and what they do.
+  void theStepButtonsAreNamedByTheirFieldAndWhatTheyDo() {
+    const std::pair<TSpinEdit*, QString> fields[]{{Form3->SpinEdit1, "по горизонтали"},
+                                                  {Form3->SpinEdit2, "по вертикали"},
+                                                  {Form3->SpinEdit3, "Количество мин"}};
+    for (const auto& [field, label] : fields) {
+      QAccessibleInterface* object = QAccessible::queryAccessibleInterface(field);
+      QStringList named;
+      for (int i = 0; i < object->childCount(); ++i) {
+        QCOMPARE(object->child(i)->role(), QAccessible::Button);
+        named << object->child(i)->text(QAccessible::Name);
+      }
+      QCOMPARE(named, QStringList({label + ", больше", label + ", меньше"}));
+    }
   }
 };
 

@@ -1,12 +1,14 @@
 // What only Microsoft Active Accessibility has of the windows, from a client in this process: the
 // board's cells in their places, navigation, a thread without COM, a reader holding the board
 // after the window is gone, what the window tells through a WinEvent hook as a game is played to
-// a loss and to a win, and the settings window's labels among its objects. (What a reader reads
+// a loss and to a win, and the settings window's labels and its fields' step buttons among its
+// objects. (What a reader reads
 // of the board is in the shared scenarios.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,21 @@ void UninitializeCom() {
     if (result == S_OK) return;
     CoUninitialize();  // one of the earlier calls'
   }
+}
+
+// A part that a window draws itself, child `id` of the window's client object, at `place` in the
+// client area: where the object says it lies, and what a point in its middle hits.
+void ExpectPartAt(IAccessible* client, LONG id, HWND window, const Bounds& place) {
+  POINT corner{place.Left, place.Top};
+  ClientToScreen(window, &corner);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  ASSERT_EQ(client->accLocation(&left, &top, &width, &height, Id(id)), S_OK);
+  EXPECT_EQ((std::vector<LONG>{left, top, width, height}),
+            (std::vector<LONG>{corner.x, corner.y, place.Width, place.Height}));
+  VARIANT hit{};
+  ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+  EXPECT_EQ(hit.vt, VT_I4);
+  EXPECT_EQ(hit.lVal, id);
 }
 
 class AccessibilityTest : public FormsTest {
@@ -323,6 +340,32 @@ TEST_F(FormsTest, TheSettingsFieldsAreNamedByTheirLabels) {
   }
 }
 
+// A reader asks for a field's step buttons, which one window inside the field draws: two push
+// buttons in their places, named by the field's label and what they do.
+TEST_F(FormsTest, TheStepButtonsAreNamedByTheirFieldAndWhatTheyDo) {
+  const std::pair<const TSpinEdit*, std::string> fields[]{{&Form3->SpinEdit1, "по горизонтали"},
+                                                          {&Form3->SpinEdit2, "по вертикали"},
+                                                          {&Form3->SpinEdit3, "Количество мин"}};
+  for (const auto& [field, label] : fields) {
+    SCOPED_TRACE(label);
+    IAccessible* buttons = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(field->Buttons.Handle, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(&buttons)),
+              S_OK);
+    LONG count = 0;
+    ASSERT_EQ(buttons->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 2);
+    const std::tuple<LONG, int32_t, std::string> named[]{{1, 1, label + ", больше"},
+                                                         {2, -1, label + ", меньше"}};
+    for (const auto& [id, delta, name] : named) {
+      EXPECT_EQ(AskText(&IAccessible::get_accName, buttons, id), name);
+      EXPECT_EQ(AskNumber(&IAccessible::get_accRole, buttons, id), ROLE_SYSTEM_PUSHBUTTON);
+      ExpectPartAt(buttons, id, field->Buttons.Handle, field->Buttons.ButtonPlace(delta));
+    }
+    buttons->Release();
+  }
+}
+
 namespace {
 
 // A child as a reader walking a window meets it: a simple element read from its parent, a child
@@ -382,17 +425,7 @@ TEST_F(FormsTest, WalkingTheSettingsWindowMeetsItsLabelsThenItsControls) {
   for (LONG child = 1; child <= 4; ++child) {
     SCOPED_TRACE(child);
     EXPECT_EQ(AskNumber(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
-    const Bounds& place = labels[child - 1]->Place();
-    POINT corner{place.Left, place.Top};
-    ClientToScreen(Form3->Handle, &corner);
-    LONG left = 0, top = 0, width = 0, height = 0;
-    ASSERT_EQ(client->accLocation(&left, &top, &width, &height, Id(child)), S_OK);
-    EXPECT_EQ((std::vector<LONG>{left, top, width, height}),
-              (std::vector<LONG>{corner.x, corner.y, place.Width, place.Height}));
-    VARIANT hit{};
-    ASSERT_EQ(client->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
-    EXPECT_EQ(hit.vt, VT_I4);
-    EXPECT_EQ(hit.lVal, child);
+    ExpectPartAt(client, child, Form3->Handle, labels[child - 1]->Place());
   }
   client->Release();
 }
