@@ -124,8 +124,7 @@ xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
 // for its answer, a property of the window. The request is made for a stand-in of our own, an
 // unmapped window that Qt does not know: the manager may answer it with a synthetic configure
 // event of the window's present size as well, which Qt, reading it late, would take for the real
-// window's after that has been shown at its final size. The stand-in has the window's size hints,
-// since a manager frames a window of a fixed size without the grips that resize it.
+// window's after that has been shown at its final size.
 QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   const xcb_window_t root = RootOf(c, window);
   const xcb_atom_t request = AtomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
@@ -133,11 +132,6 @@ QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
   const xcb_window_t standIn = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 1, 1, 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-  const std::vector<uint32_t> hints =
-      PropertyValues(c, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, standIn, XCB_ATOM_WM_NORMAL_HINTS,
-                      XCB_ATOM_WM_SIZE_HINTS, 32, static_cast<uint32_t>(hints.size()),
-                      hints.data());
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;

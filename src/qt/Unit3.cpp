@@ -55,7 +55,7 @@ TForm3::TForm3()
   ApplyWindowLooks(*this, ratio_);
   HoldOnScreen(*this);
   move(OnScreen(ScaledPlace(L::Place, ratio_).topLeft(), OuterSize()));
-  setFixedSize(OuterSize());
+  resize(OuterSize());
   connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
   for (size_t i = 0; i + 1 < L::TabOrder.size(); ++i)
     setTabOrder(findChild<QWidget*>(ToQString(L::TabOrder[i])),
@@ -81,11 +81,11 @@ void TForm3::fitOuterSize() {
   fitted_ = true;
   const QPoint corner = pos();
   if (const QMargins frame = FrameBeforeShowing(*this); !frame.isNull()) {
-    setFixedSize(OuterSize().shrunkBy(frame));
+    resize(OuterSize().shrunkBy(frame));
     PlaceOuterCorner(*this, corner);
     return;
   }
-  WhenFramed(*this, [this](const QMargins& frame) { setFixedSize(OuterSize().shrunkBy(frame)); });
+  WhenFramed(*this, [this](const QMargins& frame) { resize(OuterSize().shrunkBy(frame)); });
 }
 
 QSize TForm3::OuterSize() const { return ScaledPlace(L::Place, ratio_).size(); }

@@ -34,10 +34,8 @@ Bounds InitialPlace() { return PlaceInside(ScaledPlace(L::Place), WorkArea()); }
 }  // namespace
 
 TForm3::TForm3()
-    : Window({.ClassName = L"TForm3",
-              .Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-              .FixedSize = true},
-             ToUtf16(L::Caption).c_str(), InitialPlace(), nullptr),
+    : Window({L"TForm3", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN}, ToUtf16(L::Caption).c_str(),
+             InitialPlace(), nullptr),
       Label1(L::Label1),
       Label2(L::Label2),
       Label3(L::Label3),

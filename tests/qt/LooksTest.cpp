@@ -199,7 +199,7 @@ class LooksTest : public QObject {
     QCOMPARE(Form3->windowType(), Qt::Window);
     QCOMPARE(Form1->windowType(), Qt::Window);
     QVERIFY(Form1->minimumSize() != Form1->maximumSize());
-    QCOMPARE(Form3->minimumSize(), Form3->maximumSize());  // fixed, as the About window
+    QVERIFY(Form3->minimumSize() != Form3->maximumSize());
     const Qt::WindowFlags about = AboutBox->windowFlags();
     QCOMPARE(AboutBox->windowType(), Qt::Dialog);
     QVERIFY(about & Qt::WindowSystemMenuHint);

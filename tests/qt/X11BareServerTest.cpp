@@ -41,7 +41,7 @@ class X11BareServerTest : public QObject {
 
   // Another program asks for the largest size that X knows, as `xdotool windowsize` does: the
   // window goes back within the screen, on the server and in the pixels the program keeps; the
-  // settings and About windows, of a fixed size, to theirs.
+  // About window, of a fixed size, to its own.
   void aWindowResizedByAnotherProgramStaysWithinTheScreen_data() {
     QTest::addColumn<Shown>("window");
     QTest::newRow("the settings window") << Shown::Settings;
@@ -61,29 +61,29 @@ class X11BareServerTest : public QObject {
     QVERIFY(shown->height() <= screen.height());
     QVERIFY(shown->backingStore()->size().width() <= screen.width());
     QVERIFY(shown->backingStore()->size().height() <= screen.height());
-    if (window != Shown::Game) QCOMPARE(shown->size(), before);
+    if (window == Shown::About) QCOMPARE(shown->size(), before);
   }
 
   // Another program asks for a size within the screen, larger or as small as 1 by 50 (where the
-  // About window's OK could not be clicked): the game window takes it as asked, as the player's
-  // window; the settings and About windows come back to their own, on the server and in the
+  // About window's OK could not be clicked): the game and settings windows, which the player may
+  // resize, take it as asked; the About window comes back to its own, on the server and in the
   // pixels the program keeps.
-  void aSizeWithinTheScreenIsTakenByTheGameWindowOnly_data() {
+  void aSizeWithinTheScreenIsTakenButByTheAboutWindow_data() {
     QTest::addColumn<Shown>("window");
     QTest::addColumn<bool>("larger");
     QTest::newRow("the game window, larger") << Shown::Game << true;
     QTest::newRow("the settings window, larger") << Shown::Settings << true;
-    QTest::newRow("the settings window, 1 by 50") << Shown::Settings << false;
+    QTest::newRow("the About window, larger") << Shown::About << true;
     QTest::newRow("the About window, 1 by 50") << Shown::About << false;
   }
-  void aSizeWithinTheScreenIsTakenByTheGameWindowOnly() {
+  void aSizeWithinTheScreenIsTakenButByTheAboutWindow() {
     QFETCH(Shown, window);
     QFETCH(bool, larger);
     QWidget* shown = show(window);
     QVERIFY(WaitForExposed(shown));
     const QSize before = shown->size();
     const QSize asked = larger ? before + QSize(20, 10) : QSize(1, 50);
-    const QSize kept = window == Shown::Game ? asked : before;
+    const QSize kept = window == Shown::About ? before : asked;
     x_.resize(shown->winId(), asked);
     QTRY_COMPARE_WITH_TIMEOUT(x_.outerFrame(shown->winId()).size(), kept, TimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(shown->size(), kept, TimeoutMs);

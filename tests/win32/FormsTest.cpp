@@ -111,9 +111,8 @@ TEST_F(FormsTest, TheFocusGoingToNoWindowKeepsTheText) {
 }
 
 // Another program, or the system, asks for another size: a window far larger than the screens,
-// at the work area's corner, comes back within the work area (the game window at its size); the
-// settings and About windows, of a fixed size, keep theirs whatever is asked, the frame's
-// dragging too (its tracking limits).
+// at the work area's corner, comes back within the work area; the About window, of a fixed size,
+// keeps its own whatever is asked, the frame's dragging too (its tracking limits).
 TEST_F(FormsTest, AWindowAskedForAnotherSizeStaysWithinTheWorkAreaOrKeepsItsOwn) {
   ConfirmSettings();
   const Bounds area = WorkArea();  // of the one monitor here
@@ -122,19 +121,18 @@ TEST_F(FormsTest, AWindowAskedForAnotherSizeStaysWithinTheWorkAreaOrKeepsItsOwn)
                  SWP_NOZORDER | SWP_NOACTIVATE);
     return OuterBounds(window);
   };
-  EXPECT_EQ(ask(Form1->Handle, 32767, 32767), area);
-  for (HWND window : {Form3->Handle, AboutBox->Window().Handle}) {
-    const Bounds before = OuterBounds(window);
-    const Bounds kept{area.Left, area.Top, before.Width, before.Height};
-    EXPECT_EQ(ask(window, 32767, 32767), kept);
-    EXPECT_EQ(ask(window, 1, 50), kept);
-    EXPECT_EQ(ask(window, before.Width + 20, before.Height + 10), kept);
-    MINMAXINFO limits{};
-    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    EXPECT_EQ((std::vector<LONG>{limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
-                                 limits.ptMaxTrackSize.x, limits.ptMaxTrackSize.y}),
-              (std::vector<LONG>{before.Width, before.Height, before.Width, before.Height}));
-  }
+  for (HWND window : {Form1->Handle, Form3->Handle}) EXPECT_EQ(ask(window, 32767, 32767), area);
+  HWND about = AboutBox->Window().Handle;
+  const Bounds before = OuterBounds(about);
+  const Bounds kept{area.Left, area.Top, before.Width, before.Height};
+  EXPECT_EQ(ask(about, 32767, 32767), kept);
+  EXPECT_EQ(ask(about, 1, 50), kept);
+  EXPECT_EQ(ask(about, before.Width + 20, before.Height + 10), kept);
+  MINMAXINFO limits{};
+  SendMessageW(about, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+  EXPECT_EQ((std::vector<LONG>{limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
+                               limits.ptMaxTrackSize.x, limits.ptMaxTrackSize.y}),
+            (std::vector<LONG>{before.Width, before.Height, before.Width, before.Height}));
 }
 
 // The open About window destroyed by something other than its close: its modal loop ends as by
