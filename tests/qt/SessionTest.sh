@@ -10,6 +10,11 @@
 #   SessionTest.sh autolaunch PROGRAM  a bus address that comes to saying to start one, where no
 #                                      bus comes before: no process is started for it, while the
 #                                      program runs or after it ended
+#   SessionTest.sh commandline PROGRAM --help and --version answered on stdout with status 0 and
+#                                      no display; an unknown option refused in one line on
+#                                      stderr with status 2; none of them opens the display, a
+#                                      Wayland display or the bus they are given; Qt's own options
+#                                      reach Qt
 set -euo pipefail
 mode=$1
 program=$2
@@ -35,13 +40,14 @@ start_xvfb() {
   pids+=("$(cat "$scratch/xvfb.pid")")
 }
 
-# Waits (10 s at most) for the settings window on our display.
+# Waits (10 s at most) for the settings window on our display, by its title $1 when given.
 wait_for_settings() {
+  local title=${1:-Настройка}
   for _ in $(seq 100); do
-    DISPLAY=":$number" xwininfo -root -tree | grep -q '"Настройка"' && return 0
+    DISPLAY=":$number" xwininfo -root -tree | grep -qF "\"$title\"" && return 0
     sleep 0.1
   done
-  fail "the settings window did not show"
+  fail "the settings window \"$title\" did not show"
 }
 
 # Runs the command every tenth of a second for that many seconds, or until it prints something,
@@ -140,6 +146,76 @@ case $mode in
       [ -z "$left" ] ||
         fail "$address: left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
     done
+    ;;
+  commandline)
+    # With no display at all: the answers on stdout alone.
+    for option in --help --version; do
+      status=0
+      env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" "$option" \
+        >"$scratch/${option#--}" 2>"$scratch/err" || status=$?
+      [ "$status" -eq 0 ] || fail "$option: exit status $status"
+      [ ! -s "$scratch/err" ] || fail "$option: said on stderr: $(cat "$scratch/err")"
+    done
+    grep -q '^Использование: zorvik' "$scratch/help" || fail "--help said: $(cat "$scratch/help")"
+    grep -qx 'Зорвик [0-9.]*' "$scratch/version" || fail "--version said: $(cat "$scratch/version")"
+    # Listeners where the program would find its X display (the first number whose socket is
+    # free), its Wayland display and its session bus: whichever is connected to has been opened.
+    # Each answer is given with all three there; on SIGTERM, the listeners say which.
+    mkdir -m 700 "$scratch/run"
+    python3 -c '
+import signal, socket, sys
+signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGTERM])
+def listen(address):
+    listener = socket.socket(socket.AF_UNIX)
+    listener.bind(address)
+    listener.listen()
+    listener.setblocking(False)
+    return listener
+for display in range(100, 1000):
+    try:
+        listeners = [(f"the display :{display}", listen(f"\0/tmp/.X11-unix/X{display}"))]
+        break
+    except OSError:
+        pass
+listeners += [("the Wayland display", listen(sys.argv[1])), ("the bus", listen(sys.argv[2]))]
+print("listening on", display, flush=True)
+signal.sigwait([signal.SIGTERM])
+for name, listener in listeners:
+    try:
+        listener.accept()
+        print("opened", name, flush=True)
+    except BlockingIOError:
+        pass' "$scratch/run/wayland-0" "$scratch/bus" >"$scratch/listened" &
+    listener=$!
+    pids+=("$listener")
+    for _ in $(seq 100); do
+      [ -s "$scratch/listened" ] && break
+      sleep 0.1
+    done
+    x11=$(sed -n 's/^listening on //p' "$scratch/listened")
+    [ -n "$x11" ] || fail "the listeners did not start"
+    for option in --help --version --bogus; do
+      status=0
+      env DISPLAY=":$x11" WAYLAND_DISPLAY=wayland-0 XDG_RUNTIME_DIR="$scratch/run" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/bus" QT_QPA_PLATFORM= \
+        timeout 10 "$program" "$option" >"$scratch/out" 2>"$scratch/err" || status=$?
+      [ "$status" -eq "$([ "$option" = --bogus ] && echo 2 || echo 0)" ] ||
+        fail "$option: exit status $status"
+    done
+    [ ! -s "$scratch/out" ] || fail "--bogus: said on stdout: $(cat "$scratch/out")"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--bogus: not one line: $(cat "$scratch/err")"
+    grep -qF -- '«--bogus»' "$scratch/err" || fail "--bogus: not named: $(cat "$scratch/err")"
+    kill -TERM "$listener"
+    wait "$listener" || fail "the listeners failed"
+    opened=$(grep -v '^listening on ' "$scratch/listened" || true)
+    [ -z "$opened" ] || fail "the command line has $opened"
+    # Qt's own options reach it: the display to open, with DISPLAY unset, and the title of the
+    # first window shown.
+    start_xvfb
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" -display ":$number" \
+      -qwindowtitle Проверка 2>/dev/null &
+    pids+=("$!")
+    wait_for_settings Проверка
     ;;
   *)
     fail "unknown mode $mode"
