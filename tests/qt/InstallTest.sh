@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What installing the game puts where, checked on a build tree:
 #   InstallTest.sh tree BUILD      cmake --install into a scratch DESTDIR, the desktop files valid
-#   InstallTest.sh package BUILD   the Debian package's files and dependencies
+#   InstallTest.sh package BUILD   the Debian package's files and dependencies, lintian finding
+#                                  nothing to say, the manual page rendering with every option
+#                                  of --help, and the program where the desktop entry looks
 #   InstallTest.sh windows BUILD   the Windows resources compile, with the icon and the version
 set -euo pipefail
 mode=$1
@@ -9,11 +11,16 @@ build=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-expected="usr/bin/zorvik
+expected="usr/games/zorvik
 usr/share/applications/org.zorvik.Zorvik.desktop
+usr/share/doc/zorvik/changelog.gz
 usr/share/doc/zorvik/copyright
 usr/share/icons/hicolor/32x32/apps/org.zorvik.Zorvik.png
+usr/share/man/man6/zorvik.6.gz
 usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
+# The PATH of a user's session on Debian (login.defs, /etc/profile and systemd's user manager
+# give the same), along which the desktop looks for the entry's command.
+session_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 
 fail() {
   echo "FAIL: $*"
@@ -31,13 +38,14 @@ case $mode in
     DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null
     (cd "$scratch" && find . -type f | sed 's|^\./||') | same_files
     desktop-file-validate "$scratch/usr/share/applications/org.zorvik.Zorvik.desktop"
-    appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
+    appstreamcli validate --pedantic --no-net \
+      "$scratch/usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
     # A 32 by 32 PNG: the signature, then the width and height in the header.
     icon="$scratch/usr/share/icons/hicolor/32x32/apps/org.zorvik.Zorvik.png"
     [ "$(od -An -tx1 -j1 -N3 "$icon" | tr -d ' ')" = "504e47" ] || fail "the icon is no PNG"
     [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 32 0 0 0 32" ] ||
       fail "the icon is not 32 by 32"
-    [ -x "$scratch/usr/bin/zorvik" ] || fail "the program is not executable"
+    [ -x "$scratch/usr/games/zorvik" ] || fail "the program is not executable"
     ;;
   package)
     (cd "$build" && cpack -G DEB -B "$scratch" >/dev/null)
@@ -49,6 +57,37 @@ case $mode in
     for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-freefont-ttf; do
       [[ $depends == *"$dependency"* ]] || fail "no dependency on $dependency: $depends"
     done
+    tags=$(lintian --fail-on none "$deb" 2>"$scratch/lintian.err") ||
+      fail "lintian did not run: $(cat "$scratch/lintian.err")"
+    [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
+    root=$scratch/root
+    dpkg-deb -x "$deb" "$root"
+    gzip -dc "$root/usr/share/doc/zorvik/changelog.gz" >"$scratch/changelog"
+    [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.0 ] ||
+      fail "the changelog's latest version is not the package's"
+    # The manual page renders without a warning, with each option that --help names.
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/zorvik.6.gz" \
+      >"$scratch/page" 2>"$scratch/man.err"
+    [ ! -s "$scratch/man.err" ] || fail "man: $(cat "$scratch/man.err")"
+    grep -q '^ZORVIK(6)' "$scratch/page" || fail "the page's heading: $(head -1 "$scratch/page")"
+    options=$("$root/usr/games/zorvik" --help | grep -oE -- '(^|[ ,(])--?[a-z]+' | tr -d ' ,(')
+    [ -n "$options" ] || fail "--help names no option"
+    for option in $options; do
+      grep -qE -- "(^|[ ,])$option([ ,]|\$)" "$scratch/page" || fail "the page lacks $option"
+    done
+    # The desktop entry's command, found as the desktop finds it (along the session's PATH unless
+    # it is a path), is the package's program.
+    entry=$root/usr/share/applications/org.zorvik.Zorvik.desktop
+    command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    found=$command
+    if [[ $command != /* ]]; then
+      found=
+      for folder in ${session_path//:/ }; do
+        [ -x "$root$folder/$command" ] && { found=$folder/$command; break; }
+      done
+    fi
+    [ "$found" = /usr/games/zorvik ] ||
+      fail "the desktop entry's $command is not the program: ${found:-none}"
     ;;
   windows)
     x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc \
