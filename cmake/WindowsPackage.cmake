@@ -63,6 +63,14 @@ string(CONFIGURE [=[
 string(CONFIGURE [=[
   DeleteRegKey SHCTX "@zorvik_install_key@"
   DeleteRegKey /ifempty SHCTX "@zorvik_vendor_key@"]=] CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS @ONLY)
+# The installed size that the list of installed programs shows beside the version, the publisher
+# and the icon, which CPack writes: the core section's files, in KiB as NSIS counts them.
+string(JOIN "\\" zorvik_uninstall_key Software Microsoft Windows CurrentVersion Uninstall
+       ${CPACK_PACKAGE_INSTALL_REGISTRY_KEY})
+string(CONFIGURE [=[
+  SectionGetSize 0 $0
+  WriteRegDWORD SHCTX "@zorvik_uninstall_key@" "EstimatedSize" $0]=]
+  CPACK_NSIS_EXTRA_INSTALL_COMMANDS @ONLY)
 # The Start-menu shortcut, made and removed here rather than through CPACK_NSIS_MENU_LINKS, whose
 # removal looks only in the default Start-menu folder, not in the one the player chose.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA

@@ -82,7 +82,7 @@ changes() {
 
 # An install in the folder $1 (below C:\): all that it adds, nothing that it removes, its files as
 # the zip's, its uninstaller with the program's icon, and its entry in the list of installed
-# programs.
+# programs, with the version, the publisher, the icon and the size that the list shows.
 check_install() {
   local folder=$1 win="C:\\${1//\//\\}"
   local expected actual
@@ -101,13 +101,18 @@ check_install() {
   # Exported, since reg query writes the console's code page into a pipe, without the Cyrillic.
   wine reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik' \
     "$scratch/entry.reg" /y >/dev/null
-  local w=${win//\\/\\\\}
+  local w=${win//\\/\\\\} kib=0
+  # The installed size, in KiB: each file's rounded up, as NSIS counts them.
+  for file in LICENSE.txt README.txt zorvik.exe; do
+    kib=$((kib + ($(stat -c %s "$c/$folder/$file") + 1023) / 1024))
+  done
   actual=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r' | grep .)
   [ "$actual" = 'Windows Registry Editor Version 5.00
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik]
 "DisplayIcon"="'"$w"'\\zorvik.exe"
 "DisplayName"="Зорвик"
 "DisplayVersion"="1.0"
+"EstimatedSize"=dword:'"$(printf %08x "$kib")"'
 "NoModify"="1"
 "NoRepair"="1"
 "Publisher"="The Зорвик developers"
