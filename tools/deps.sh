@@ -133,13 +133,29 @@ use_wine_prefix() {
   fi
 }
 
-# Makes the prefix in use say it is Windows XP (SP3), the oldest Windows the programs are for, so
-# that Wine behaves as XP wherever it goes by the version. Wine's DLLs still have every function of
-# later versions: tests/win32/ImportsTest.sh checks that the programs import none of them.
-use_windows_xp() {
-  grep -q '^"ProductName"="Microsoft Windows XP"' "$WINEPREFIX/system.reg" 2>/dev/null && return 0
-  winecfg -v winxp
+# The Windows versions that the Windows suite runs on, as winecfg names them, each with the name
+# that it writes into the prefix's registry: Windows XP (SP3), the oldest Windows the programs are
+# for, and Windows 10, which most players have.
+declare -A WINDOWS_PRODUCT_NAMES=([winxp]="Microsoft Windows XP" [win10]="Microsoft Windows 10")
+
+# Makes the prefix in use say it is the Windows $1 (winxp or win10), so that Wine behaves as that
+# version wherever it goes by the version. Wine's DLLs still have every function of later
+# versions whatever it says: tests/win32/ImportsTest.sh checks that the programs import none that
+# XP lacks.
+use_windows() {
+  [ "$(windows_version)" = "$1" ] && return 0
+  winecfg -v "$1"
   wineserver -w
+}
+
+# The Windows version that the prefix in use says it is, as winecfg names it; nothing for another,
+# or where no prefix is in use.
+windows_version() {
+  local version
+  for version in "${!WINDOWS_PRODUCT_NAMES[@]}"; do
+    if grep -qxF "\"ProductName\"=\"${WINDOWS_PRODUCT_NAMES[$version]}\"" \
+      "${WINEPREFIX:-}/system.reg" 2>/dev/null; then echo "$version"; fi
+  done
 }
 
 # Makes the windows of the prefix in use the program's own rather than the window manager's: on a

@@ -46,8 +46,10 @@ loads_on_xp "$setup"
 
 XVFB_PID=
 [ -n "${DISPLAY:-}" ] || start_xvfb  # the test command's display, or one of our own
+# The Windows of the prefix that the suite runs in, or else XP.
+windows=$(windows_version)
 use_wine_prefix "$scratch/wineprefix"
-use_windows_xp
+use_windows "${windows:-winxp}"
 trap stop_wine EXIT
 c=$WINEPREFIX/drive_c
 menu="ProgramData/Microsoft/Windows/Start Menu/Programs/Зорвик"
