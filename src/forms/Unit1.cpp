@@ -23,11 +23,11 @@ Rect ToggleCue(Canvas& canvas, CellPos cell) {
 
 // Moves the cursor to `to`, its cue with it where it shows; `cueDrawn` says whether the cue is
 // still on the cursor's cell, which a drawing over that cell takes away.
-Rect MoveCursor(Canvas& canvas, BoardCursor& cursor, CellPos to, bool cueDrawn) {
-  Rect changed{};
+ChangedPixels MoveCursor(Canvas& canvas, BoardCursor& cursor, CellPos to, bool cueDrawn) {
+  ChangedPixels changed;
   if (cursor.CueShown && !(cueDrawn && to == cursor.Cell)) {
-    if (cueDrawn) changed = ToggleCue(canvas, cursor.Cell);
-    changed = Union(changed, ToggleCue(canvas, to));
+    if (cueDrawn) changed.CueTakenOff = ToggleCue(canvas, cursor.Cell);
+    changed.Drawn = ToggleCue(canvas, to);
   }
   cursor.Cell = to;
   return changed;
@@ -63,12 +63,15 @@ Point CentreOf(CellPos cell) {
 }
 
 // A press at the pixel: the move drawn, and the cursor moved to the cell pressed.
-Rect PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button, Point at) {
+ChangedPixels PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
+                      Point at) {
   const Move move = PressBoard(game, button, at.X, at.Y);
   PaintMove(canvas, game, move);
   const CellPos pressed = MapPress(at.X, at.Y);
   const CellPos to = IsPlayingCell(game, pressed) ? pressed : cursor.Cell;
-  return Union(MoveRect(game, move), MoveCursor(canvas, cursor, to, !Repainted(move, cursor.Cell)));
+  ChangedPixels changed = MoveCursor(canvas, cursor, to, !Repainted(move, cursor.Cell));
+  changed.Drawn = Union(MoveRect(game, move), changed.Drawn);
+  return changed;
 }
 
 }  // namespace
@@ -118,19 +121,20 @@ Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor) {
   return BoardRect(game.RowCount, game.ColCount);
 }
 
-Rect PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
-                        int32_t X, int32_t Y) {
+ChangedPixels PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor,
+                                 MouseButton button, int32_t X, int32_t Y) {
   return PressAt(canvas, game, cursor, button, {X, Y});
 }
 
-Rect PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key) {
+ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key) {
   const bool cueDrawn = cursor.CueShown;
   cursor.CueShown = true;
   if (key == BoardKey::Open || key == BoardKey::Flag) {
     const MouseButton button = key == BoardKey::Open ? MouseButton::Left : MouseButton::Right;
     if (!cueDrawn) ToggleCue(canvas, cursor.Cell);
-    return Union(CueRect(cursor.Cell),
-                 PressAt(canvas, game, cursor, button, CentreOf(cursor.Cell)));
+    ChangedPixels changed = PressAt(canvas, game, cursor, button, CentreOf(cursor.Cell));
+    changed.Drawn = Union(CueRect(cursor.Cell), changed.Drawn);
+    return changed;
   }
   return MoveCursor(canvas, cursor, CursorTarget(game, cursor.Cell, key), cueDrawn);
 }
@@ -141,17 +145,17 @@ Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCurs
   return PaintBoard(canvas, game, cursor);
 }
 
-GameWindow::Shown GameWindow::Tell(Rect changed, CellPos before) {
+GameWindow::Shown GameWindow::Tell(ChangedPixels changed, CellPos before) {
   return {changed, readers_.Since(game_, before, cursor_.Cell)};
 }
 
 GameWindow::Shown GameWindow::FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines) {
   const CellPos before = cursor_.Cell;
-  return Tell(SetUpFromFields(game_, random_, cursor_, cellsAcross, cellsDown, mines), before);
+  return Tell({SetUpFromFields(game_, random_, cursor_, cellsAcross, cellsDown, mines)}, before);
 }
 
 GameWindow::Shown GameWindow::FormPaint(Canvas& canvas) {
-  return {PaintBoard(canvas, game_, cursor_), {}};
+  return {{PaintBoard(canvas, game_, cursor_)}, {}};
 }
 
 GameWindow::Shown GameWindow::FormMouseDown(Canvas& canvas, MouseButton button, int32_t X,
@@ -170,7 +174,7 @@ std::optional<GameWindow::Shown> GameWindow::FormKeyDown(Canvas& canvas, KeyCode
 
 GameWindow::Shown GameWindow::N2Click(Canvas& canvas) {
   const CellPos before = cursor_.Cell;
-  return Tell(NewGameAndPaint(canvas, game_, random_, cursor_), before);
+  return Tell({NewGameAndPaint(canvas, game_, random_, cursor_)}, before);
 }
 
 bool ClickMenuItem(GameForm& form, int32_t number) {

@@ -34,6 +34,14 @@ std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held);
 // The cue's rectangle: the focus rectangle inside the cell's black border, a pixel apart from it.
 Rect CueRect(CellPos cell);
 
+// The pixels a handler changed: what it drew, and apart from that the cue it took off the cell the
+// cursor left, so that a long move shows the two cues and not the board between them.
+struct ChangedPixels {
+  Rect Drawn{};
+  Rect CueTakenOff{};
+  bool operator==(const ChangedPixels&) const = default;
+};
+
 // The board set up afresh from the settings fields' values, as the creation handler does: a first
 // game is laid out and the cursor goes to the top-left cell. The client area takes the size
 // returned, the board's, which is painted whole before it shows.
@@ -45,12 +53,12 @@ Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor);
 
 // A press of `button` at client pixel (X, Y): the move, drawn at once, and the cursor moved to the
 // cell pressed. The pixels it changed, empty when it changed none.
-Rect PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
-                        int32_t X, int32_t Y);
+ChangedPixels PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor,
+                                 MouseButton button, int32_t X, int32_t Y);
 
 // A key of the board: the cursor moved, stopping at the edges, or a press at its cell's centre,
 // as the mouse would make it; the first key shows the cue. The pixels it changed.
-Rect PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key);
+ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key);
 
 // A new layout on the current board, every cell drawn covered, the cursor at the top-left cell.
 Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor);
@@ -61,14 +69,14 @@ Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCurs
 // canvas, and shows what it returns.
 class GameWindow {
  public:
-  // What a handler leaves to show: the client pixels it drew, and the news for the readers.
+  // What a handler leaves to show: the client pixels it changed, and the news for the readers.
   struct Shown {
-    Rect Changed{};
+    ChangedPixels Changed{};
     ReaderNews::News News;
   };
 
-  // The board set up afresh from the settings fields' values; what it returns to show is the
-  // whole board, the client area's size.
+  // The board set up afresh from the settings fields' values; what it returns to show, as drawn,
+  // is the whole board, the client area's size.
   Shown FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines);
   Shown FormPaint(Canvas& canvas);
   Shown FormMouseDown(Canvas& canvas, MouseButton button, int32_t X, int32_t Y);
@@ -89,7 +97,7 @@ class GameWindow {
 
  private:
   // The handler's pixels, with the news of what it changed, the cursor having been at `before`.
-  Shown Tell(Rect changed, CellPos before);
+  Shown Tell(ChangedPixels changed, CellPos before);
 
   Game game_;
   ClockRandom random_;

@@ -68,8 +68,11 @@ QPoint BoardView::toBoard(QPointF at) const {
   return {qFloor(at.x() / s), qFloor(at.y() / s)};
 }
 
-void BoardView::showNow(const Rect& changed) {
-  if (!changed.IsEmpty()) repaint(toView(changed));
+void BoardView::showNow(const ChangedPixels& changed) {
+  QRegion shown;
+  for (const Rect& part : {changed.Drawn, changed.CueTakenOff})
+    if (!part.IsEmpty()) shown += toView(part);
+  if (!shown.isEmpty()) repaint(shown);
 }
 
 bool BoardView::eventFilter(QObject* window, QEvent* event) {
@@ -104,17 +107,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
   // The surface holds the board alone; the rest of the client area is the window's colour. A
   // logical pixel that the board's edge cuts is filled first and then drawn over.
   QPainter painter(this);
-  const QRect dirty = event->rect();
+  const QRegion dirty = event->region();
   const QRect whole = toView({0, 0, surface_.width(), surface_.height()});
-  for (const QRect& rest : QRegion(dirty).subtracted(whole.adjusted(0, 0, -1, -1)))
+  for (const QRect& rest : dirty.subtracted(whole.adjusted(0, 0, -1, -1)))
     painter.fillRect(rest, palette().color(QPalette::Window));
   // Scaled by a whole number of device pixels, without smoothing, which the painter does not do
-  // unless asked.
-  const QPoint first = toBoard(dirty.topLeft());
-  const QPoint last = toBoard(QPointF(dirty.x() + dirty.width(), dirty.y() + dirty.height()));
-  const QRect board = QRect(first, last) & surface_.rect();
+  // unless asked. Each of the region's rectangles on its own: two cues far apart copy two cues'
+  // pixels, not the board between them.
   painter.scale(scale(), scale());
-  painter.drawImage(board, surface_, board);
+  for (const QRect& part : dirty) {
+    const QPoint first = toBoard(part.topLeft());
+    const QPoint last = toBoard(QPointF(part.x() + part.width(), part.y() + part.height()));
+    const QRect board = QRect(first, last) & surface_.rect();
+    painter.drawImage(board, surface_, board);
+  }
 }
 
 }  // namespace zorvik

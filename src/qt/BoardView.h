@@ -38,7 +38,7 @@ class BoardView final : public QWidget {
   QRect toView(const Rect& board) const;
   QPoint toBoard(QPointF at) const;
   // Shows the changed pixels at once.
-  void showNow(const Rect& changed);
+  void showNow(const ChangedPixels& changed);
 
   // The window's exposes, which the view filters. Qt answers an expose of a window whose kept
   // picture is up to date by showing that picture again, without a paint.

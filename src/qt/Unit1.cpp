@@ -68,7 +68,7 @@ void TForm1::makeMainMenu() {
 void TForm1::FormCreate() {
   const GameWindow::Shown shown = window_.FormCreate(
       Form3->SpinEdit1->Value(), Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value());
-  setClientSize(shown.Changed);
+  setClientSize(shown.Changed.Drawn);
   tellReaders(shown.News);
 }
 

@@ -85,7 +85,7 @@ void TForm1::PaintNow(Handler handler) {
 void TForm1::FormCreate() {
   const GameWindow::Shown shown = window_.FormCreate(
       Form3->SpinEdit1.Value(), Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
-  board_ = shown.Changed;
+  board_ = shown.Changed.Drawn;
   if (Handle != nullptr) SetClientSize(Handle, board_.X2, board_.Y2);
   readers_.Tell(shown.News);
 }

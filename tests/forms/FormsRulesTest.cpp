@@ -136,24 +136,39 @@ TEST(BoardKeyOf, NoOtherKeysOrModifiers) {
 }
 
 // A cursor move paints no cell: the cue comes off one cell and goes on the next, and only their
-// cue areas are shown again; before the first key, nothing shows it.
+// two cue areas are shown again, however far apart; before the first key, nothing shows it.
 TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
   Game game = LaidOut(10, 10, {{2, 3}});
   BoardCursor cursor;
   RecordingCanvas canvas;
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Right), CueRect({1, 2}));
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Right),
+            (ChangedPixels{CueRect({1, 2}), {}}));
   EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2})}));  // the first key shows it
   canvas.cues.clear();
   EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Down),
-            Union(CueRect({1, 2}), CueRect({2, 2})));
+            (ChangedPixels{CueRect({2, 2}), CueRect({1, 2})}));
   EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2}), CueRect({2, 2})}));
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left),
-            Union(CueRect({2, 2}), CueRect({2, 1})));
+  PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardEnd);
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardStart),
+            (ChangedPixels{CueRect({1, 1}), CueRect({10, 10})}));
   canvas.cues.clear();
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), Rect{});  // at the edge
+  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), ChangedPixels{});  // the edge
   EXPECT_TRUE(canvas.cues.empty());
   EXPECT_TRUE(canvas.filled.empty());
   EXPECT_EQ(canvas.others, 0);
+}
+
+// A click far from the cue shows the cell clicked, with the cue now on it, and the cue it took
+// off the cell the cursor left; a click on the cursor's cell, that cell alone.
+TEST(PressBoardAndPaint, AClickShowsTheCellClickedAndTheCueLeftApart) {
+  Game game = LaidOut(10, 10, {{2, 3}});
+  BoardCursor cursor;
+  NullCanvas canvas;
+  PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardEnd);
+  EXPECT_EQ(PressBoardAndPaint(canvas, game, cursor, MouseButton::Right, 20, 20),
+            (ChangedPixels{CellRect(1, 1), CueRect({10, 10})}));
+  EXPECT_EQ(PressBoardAndPaint(canvas, game, cursor, MouseButton::Right, 20, 20),
+            (ChangedPixels{CellRect(1, 1), {}}));
 }
 
 TEST(CellName, WhatTheCellShowsInTheGamesState) {

@@ -1,6 +1,6 @@
-// What only the Qt game window has: double clicks, which Qt gives as events of their own, and a
-// window made larger than the screens. The moves' other scenarios are shared with the Windows
-// front end.
+// What only the Qt game window has: double clicks, which Qt gives as events of their own, the
+// regions it paints, and a window made larger than the screens. The moves' other scenarios are
+// shared with the Windows front end.
 #include <QScreen>
 #include <QtTest>
 
@@ -19,6 +19,23 @@ void DoubleClick(Qt::MouseButton button, CellPos cell) {
 }
 
 int Code(CellPos cell) { return Form1->game().Field[cell.Row][cell.Col]; }
+
+// The regions the board was asked to paint.
+class PaintWatch final : public QObject {
+ public:
+  explicit PaintWatch(QWidget* board) { board->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      painted.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  std::vector<QRegion> painted;
+};
+
+QRect CueOn(CellPos cell) {
+  const Rect r = CueRect(cell);
+  return QRect(QPoint(r.X1, r.Y1), QPoint(r.X2 - 1, r.Y2 - 1));
+}
 
 }  // namespace
 
@@ -40,6 +57,15 @@ class GameWindowTest : public QObject {
     QCOMPARE(BoardPart().pixel(4 * CellSize + 3, 4 * CellSize + 3), qRgb(255, 0, 0));
     DoubleClick(Qt::LeftButton, {1, 2});
     QCOMPARE(Code({1, 2}), 101);
+  }
+
+  // A long move of the cursor paints its two cues, not the board between them.
+  void aCursorMovePaintsTheTwoCuesAlone() {
+    QTest::keyClick(Form1->board(), Qt::Key_End, Qt::ControlModifier);
+    PaintWatch watch(Form1->board());
+    QTest::keyClick(Form1->board(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(watch.painted.size(), size_t{1});
+    QCOMPARE(watch.painted.front(), QRegion(CueOn({1, 1})) + CueOn({10, 10}));
   }
 
   // Another program may ask for any size: the window stays within the screens, and the pixels
