@@ -75,3 +75,14 @@ TEST(PaintMove, AnEndedGameRepaintsTheWholeBoardRevealed) {
   EXPECT_FALSE(drew(CellRect(2, 1), Colors::Red));
   EXPECT_EQ(MoveRect(game, ended), (Rect{0, 0, 121, 81}));
 }
+
+// What is made ready is what the digits of opened cells draw: each digit in its font and colours,
+// and no drawing.
+TEST(PrepareDigits, MakesReadyEachDigitAsAnOpenedCellDrawsIt) {
+  RecordingCanvas canvas;
+  PrepareDigits(canvas);
+  EXPECT_TRUE(canvas.filled.empty() && canvas.written.empty() && canvas.cues.empty() &&
+              canvas.others == 0);
+  for (int32_t count = 1; count <= 8; ++count) DrawCell(canvas, 1, 1, OpenedAdd + count, ModePlay);
+  EXPECT_EQ(canvas.written, canvas.prepared);
+}

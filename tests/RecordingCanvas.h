@@ -1,8 +1,10 @@
-// A canvas that keeps what is drawn on it: the rectangles filled, each with its brush, the focus
-// rectangles, and a count of every other drawing call.
+// A canvas that keeps what is drawn on it: the rectangles filled, each with its brush, the texts
+// drawn and those made ready, each with its font and colours, the focus rectangles, and a count of
+// every other drawing call.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +23,14 @@ class RecordingCanvas final : public Canvas {
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
     filled.push_back({{x1, y1, x2, y2}, BrushColor()});
   }
-  void TextOut(int32_t, int32_t, std::string_view) override { ++others; }
+  struct Text {
+    std::string text;
+    int32_t pixels;
+    Color ink, background;
+    bool operator==(const Text&) const = default;
+  };
+  void TextOut(int32_t, int32_t, std::string_view text) override { written.push_back(Of(text)); }
+  void PrepareText(std::string_view text) override { prepared.push_back(Of(text)); }
   void Polygon(std::span<const Point>) override { ++others; }
   void Polyline(std::span<const Point>) override { ++others; }
   void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {
@@ -31,11 +40,17 @@ class RecordingCanvas final : public Canvas {
     cues.push_back({x1, y1, x2, y2});
   }
   std::vector<Filled> filled;
+  std::vector<Text> written, prepared;
   std::vector<Rect> cues;
   int others = 0;
 
  protected:
   void DrawLine(Point, Point) override { ++others; }
+
+ private:
+  Text Of(std::string_view text) const {
+    return {std::string(text), FontPixels(), FontColor(), BrushColor()};
+  }
 };
 
 }  // namespace zorvik::testing

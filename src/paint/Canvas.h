@@ -64,6 +64,10 @@ class Canvas {
   virtual void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
   // Text in the current font, its cell's left-top corner at (x, y), opaque on the brush colour.
   virtual void TextOut(int32_t x, int32_t y, std::string_view text) = 0;
+  // Makes ready, drawing nothing, what TextOut of the text in the current font and colours will
+  // need: a canvas that sets up a font or its glyphs the first time it draws them does so here,
+  // so that the first drawing costs what a later one does. Nothing to make by default.
+  virtual void PrepareText(std::string_view) {}
   void MoveTo(int32_t x, int32_t y) { penPos_ = {x, y}; }
   // A one-pixel line in the pen colour from the pen position; the end point itself is not drawn.
   void LineTo(int32_t x, int32_t y) {

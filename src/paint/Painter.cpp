@@ -12,6 +12,12 @@ constexpr int32_t DigitPoints = 14;
 
 void DrawRect(Canvas& canvas, const Rect& r) { canvas.Rectangle(r.X1, r.Y1, r.X2, r.Y2); }
 
+// The font and colour of an opened cell's digit.
+void UseDigitFont(Canvas& canvas) {
+  canvas.SetFontSize(DigitPoints);
+  canvas.SetFontColor(Colors::Blue);
+}
+
 void DrawLine(Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y2);
@@ -23,8 +29,7 @@ void DrawOpenedCell(Canvas& canvas, const Rect& r, int32_t Code, int32_t Mode) {
   const int32_t y0 = r.Y1 + 1;
   if (Code == OpenedAdd) return;
   if (Code > OpenedAdd && Code < OpenedAdd + MineCode) {
-    canvas.SetFontSize(DigitPoints);
-    canvas.SetFontColor(Colors::Blue);
+    UseDigitFont(canvas);
     canvas.TextOut(x0 + 3, y0 + 2, std::to_string(Code - OpenedAdd));
     return;
   }
@@ -56,6 +61,12 @@ void DrawCell(Canvas& canvas, int32_t Row, int32_t Col, int32_t Code, int32_t Mo
   canvas.SetBrushColor(Colors::White);
   DrawRect(canvas, r);
   DrawOpenedCell(canvas, r, Code, Mode);
+}
+
+void PrepareDigits(Canvas& canvas) {
+  canvas.SetBrushColor(Colors::White);  // an opened cell's, which the digit is drawn on
+  UseDigitFont(canvas);
+  for (int32_t count = 1; count < MineCode; ++count) canvas.PrepareText(std::to_string(count));
 }
 
 void DrawMine(Canvas& canvas, int32_t X0, int32_t Y0) {

@@ -27,6 +27,11 @@ void DrawFlag(Canvas& canvas, int32_t X0, int32_t Y0);
 // What the player sees of a flag just taken off: the cell's rectangle, red with its outline.
 void DrawClearedFlag(Canvas& canvas, int32_t Row, int32_t Col);
 
+// Makes the canvas ready to draw the digits of opened cells, drawing nothing
+// (Canvas::PrepareText): done once where no one waits for it, the first digit that a press opens
+// costs what a later one does.
+void PrepareDigits(Canvas& canvas);
+
 // What a move looks like, drawn at once: opened cells in play mode in the order they opened, an
 // ended game the whole board revealed, a flag put on in the mode of the game's state, a flag
 // taken off as the red square (which lasts until the cell is painted again from its code).

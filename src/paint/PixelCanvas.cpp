@@ -128,6 +128,10 @@ void PixelCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   }
 }
 
+void PixelCanvas::PrepareText(std::string_view text) {
+  if (text_ != nullptr) text_->Render(text, FontPixels(), FontColor(), BrushColor());
+}
+
 void PixelCanvas::DrawLine(Point from, Point to) {
   const PixelBuffer target = Target();
   BufferSpans pen(target, PenColor());

@@ -55,6 +55,8 @@ class PixelCanvas : public Canvas {
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void TextOut(int32_t x, int32_t y, std::string_view text) override;
+  // The renderer renders the text, which it may keep for the drawing.
+  void PrepareText(std::string_view text) override;
   void Polygon(std::span<const Point> points) override;
   void Polyline(std::span<const Point> points) override;
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,

@@ -7,6 +7,7 @@
 
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
+#include "paint/Painter.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
@@ -157,6 +158,8 @@ bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers held) {
   if (shown) showNow(*shown);
   return shown.has_value();
 }
+
+void TForm1::PrepareCanvas() { PrepareDigits(board_->canvas()); }
 
 void TForm1::N2Click() { showNow(window_.N2Click(board_->canvas())); }
 

@@ -35,6 +35,9 @@ class TForm1 final : public QMainWindow, public GameForm {
   // A key in the client area: the cursor moved or a press at it. False for a key the board does
   // not take, which goes on to the window.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers held);
+  // Readies the board's canvas for the digits of the first open, drawing nothing: done once, after
+  // the program's first frame, the first press that opens a digit costs what a later one does.
+  void PrepareCanvas();
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;

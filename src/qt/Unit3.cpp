@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 #include "forms/Unit3.h"
 #include "qt/Art.h"
@@ -91,6 +93,13 @@ void TForm3::fitOuterSize() {
 QSize TForm3::OuterSize() const { return ScaledPlace(L::Place, ratio_).size(); }
 
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
+
+void TForm3::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The program's first frame, which is on the screen as soon as the window is painted: while the
+  // player reads it, the game window readies what its first open needs.
+  if (!std::exchange(painted_, true)) QTimer::singleShot(0, Form1, &TForm1::PrepareCanvas);
+}
 
 void TForm3::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -35,11 +35,13 @@ class TForm3 final : public QWidget, public Form {
  protected:
   void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QSize OuterSize() const;
   void fitOuterSize();
   bool fitted_ = false;
+  bool painted_ = false;
 };
 
 extern TForm3* Form3;

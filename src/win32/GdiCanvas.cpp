@@ -1,6 +1,7 @@
 #include "win32/GdiCanvas.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win32/Fonts.h"
@@ -50,6 +51,20 @@ void GdiCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   SetBkColor(dc_, ToColorRef(BrushColor()));
   SetTextColor(dc_, ToColorRef(FontColor()));
   TextOutW(dc_, x, y, wide.data(), static_cast<int>(wide.size()));
+}
+
+void GdiCanvas::PrepareText(std::string_view text) {
+  const HDC screen = GetDC(nullptr);
+  const HDC scratch = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 2 * FontPixels(), 2 * FontPixels());
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ kept = SelectObject(scratch, bitmap);
+  const HDC own = std::exchange(dc_, scratch);
+  TextOut(0, 0, text);
+  dc_ = own;
+  SelectObject(scratch, kept);
+  DeleteObject(bitmap);
+  DeleteDC(scratch);
 }
 
 void GdiCanvas::Polygon(std::span<const Point> points) {

@@ -58,6 +58,10 @@ class GdiCanvas final : public Canvas {
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void TextOut(int32_t x, int32_t y, std::string_view text) override;
+  // The font made, and the text drawn once on a bitmap of the screen's that no one sees: the
+  // system realises the font and renders its glyphs for the first time there. Needs no device
+  // context of the canvas's.
+  void PrepareText(std::string_view text) override;
   void Polygon(std::span<const Point> points) override;
   void Polyline(std::span<const Point> points) override;
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,

@@ -5,6 +5,7 @@
 #include "forms/Layouts.h"
 #include "forms/Unit3.h"
 #include "paint/NullCanvas.h"
+#include "paint/Painter.h"
 #include "win32/Scaling.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -107,6 +108,8 @@ bool TForm1::FormKeyDown(WPARAM Key) {
   });
   return true;
 }
+
+void TForm1::PrepareCanvas() { PrepareDigits(canvas_); }
 
 void TForm1::N2Click() {
   PaintNow([this](Canvas& canvas) { return window_.N2Click(canvas); });

@@ -35,6 +35,10 @@ class TForm1 final : public Window, public GameForm {
   // A key down: the cursor moved or a press at it, painted at once. False for a key the board
   // does not take, which goes on to the system's handling.
   bool FormKeyDown(WPARAM Key);
+  // Readies the window's canvas for the digits of the first open, drawing nothing: done once,
+  // after the program's first frame, the first press that opens a digit costs what a later one
+  // does.
+  void PrepareCanvas();
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;

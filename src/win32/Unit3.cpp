@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "forms/Unit3.h"
 #include "win32/Art.h"
@@ -30,6 +31,9 @@ HWND MakeOkButton(HWND parent) {
 }
 
 Bounds InitialPlace() { return PlaceInside(ScaledPlace(L::Place), WorkArea()); }
+
+// Its one timer: the game window readies its canvas once the first frame is on the screen.
+constexpr UINT_PTR PrepareTimer = 1;
 
 }  // namespace
 
@@ -106,6 +110,16 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PAINT:
       PaintLabels(Handle, Labels());
+      // The program's first frame reaches the screen when the program next waits for a message
+      // (Wine shows a window's drawing then); a timer's message comes after that wait, while the
+      // player reads the window.
+      if (!std::exchange(painted_, true))
+        SetTimer(Handle, PrepareTimer, USER_TIMER_MINIMUM, nullptr);
+      return 0;
+    case WM_TIMER:
+      if (wParam != PrepareTimer) return Window::WndProc(message, wParam, lParam);
+      KillTimer(Handle, PrepareTimer);
+      Form1->PrepareCanvas();
       return 0;
     case WM_GETOBJECT:
       // A screen reader asks for the window: the labels, drawn with no windows of their own, are

@@ -35,6 +35,7 @@ class TForm3 final : public Window, public Form {
   void DrawBitBtn1(const DRAWITEMSTRUCT& item);
 
   HWND lastFocus_;  // the control that had the focus when the window was last active
+  bool painted_ = false;
 };
 
 extern TForm3* Form3;

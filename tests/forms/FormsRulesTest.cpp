@@ -155,6 +155,7 @@ TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
   EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), ChangedPixels{});  // the edge
   EXPECT_TRUE(canvas.cues.empty());
   EXPECT_TRUE(canvas.filled.empty());
+  EXPECT_TRUE(canvas.written.empty());
   EXPECT_EQ(canvas.others, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Dib.h"
 #include "ReferencePictures.h"
@@ -151,6 +152,18 @@ TEST(GdiCanvas, LeavesTheDeviceContextAsItFoundIt) {
   GetCurrentPositionEx(dc, &position);
   EXPECT_EQ(position.x, 7);
   EXPECT_EQ(position.y, 8);
+}
+
+// The digits made ready are drawn on a bitmap of the canvas's own, never on its device context,
+// which it need not have yet.
+TEST(GdiCanvas, PreparesTextWithoutDrawingOnItsDeviceContext) {
+  Dib dib(41, 41);
+  dib.Fill(0xff123456u);
+  GdiCanvas canvas(dib.Dc());
+  PrepareDigits(canvas);
+  EXPECT_EQ(dib.Read().Pixels, std::vector<uint32_t>(41 * 41, 0xff123456u));
+  GdiCanvas unused;
+  PrepareDigits(unused);
 }
 
 // A revealed board goes back and forth between its colours cell by cell: each colour's pen and
