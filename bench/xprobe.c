@@ -1,5 +1,5 @@
 /* Measures a program's windows from outside, over X11: when a window first shows its content, and
- * how long a click takes to change a pixel. Used by bench/startup.
+ * how long a click or a key takes to change a pixel.
  *
  *   xprobe launch TITLE RRGGBB CMD [ARG...]   start CMD; print its pid, then the milliseconds from
  *                                             exec until a window titled TITLE is mapped and shows
@@ -13,10 +13,12 @@
  *   xprobe key TITLE X Y KEYSYM               press and release the key (an X key symbol's name,
  *                                             as "Menu") with TITLE focused; print the
  *                                             milliseconds until the pixel at (X+3, Y+3) changes
+ *   xprobe type TITLE KEYSYM                  press and release the key with TITLE focused, then
+ *                                             leave a tenth of a second for what it draws
  *
  * Launch, click and key look at the pixels only when the X server reports that the window was drawn
  * on (the DAMAGE extension), so that the watching does not load the server while the program
- * under test needs it.
+ * under test needs it. Used by bench/startup and bench/startup-windows.
  */
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
@@ -291,6 +293,14 @@ int main(int argc, char** argv) {
     Window w = find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
     printf("%.2f\n", click(d, w, atoi(argv[3]), atoi(argv[4]), button, damage));
+    return 0;
+  }
+  if (argc == 4 && strcmp(argv[1], "type") == 0) {
+    const KeySym symbol = XStringToKeysym(argv[3]);
+    if (!find(d, DefaultRootWindow(d), argv[2]) || symbol == NoSymbol) return 1;
+    press_key(d, XKeysymToKeycode(d, symbol));
+    XSync(d, False);
+    usleep(100000); /* what the key draws is no part of what is measured next */
     return 0;
   }
   if (argc == 6 && strcmp(argv[1], "key") == 0) {
