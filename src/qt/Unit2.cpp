@@ -53,19 +53,23 @@ TAboutBox::TAboutBox()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       // The frame is known where a window of the program is shown.
-      ratio_(WindowRatio(L::Client, QSize(0, 0).grownBy(ShownFrameMargins()))),
-      Panel1(new BevelPanel(this)),
-      ProgramIcon(MakeLabel(Panel1, L::ProgramIcon, ratio_)),
-      ProductName(MakeLabel(Panel1, L::ProductName, ratio_)),
-      Version(MakeLabel(Panel1, L::Version, ratio_)),
-      Author(MakeLabel(Panel1, L::Author, ratio_)),
-      Town(MakeLabel(Panel1, L::Town, ratio_)),
-      OKButton(new QPushButton(ToQString(L::OKButton.Text), this)) {
+      ratio_(WindowRatio(L::Client, QSize(0, 0).grownBy(ShownFrameMargins()))) {
   setWindowTitle(ToQString(L::Caption));
   ApplyWindowLooks(*this, ratio_);
   HoldOnScreen(*this);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(ScaledPlace(L::Client, ratio_).size());
+}
+
+void TAboutBox::makeControls() {
+  if (Panel1 != nullptr) return;
+  Panel1 = new BevelPanel(this);
+  ProgramIcon = MakeLabel(Panel1, L::ProgramIcon, ratio_);
+  ProductName = MakeLabel(Panel1, L::ProductName, ratio_);
+  Version = MakeLabel(Panel1, L::Version, ratio_);
+  Author = MakeLabel(Panel1, L::Author, ratio_);
+  Town = MakeLabel(Panel1, L::Town, ratio_);
+  OKButton = new QPushButton(ToQString(L::OKButton.Text), this);
   LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());
   ProgramIcon->setScaledContents(true);
@@ -73,6 +77,11 @@ TAboutBox::TAboutBox()
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   setFocusProxy(OKButton);
+}
+
+void TAboutBox::setVisible(bool visible) {
+  if (visible) makeControls();
+  QDialog::setVisible(visible);
 }
 
 void TAboutBox::closeDestroyed() {

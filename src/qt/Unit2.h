@@ -16,20 +16,25 @@ class TAboutBox final : public QDialog {
  public:
   TAboutBox();
 
+  // Makes the controls, unless they are made: as the window is first shown. Nothing of them is
+  // on the screen before, and the start-up that the player waits through does without them.
+  void makeControls();
+
   // Its X window destroyed by another program: the window closes as by its frame's close button,
   // which ends its modal loop, and gets a new X window at its next showing. Left open, the loop
   // would wait for a window that no one can reach, with the game window blocked.
   void closeDestroyed();
 
-  QFrame* Panel1;
-  QLabel* ProgramIcon;
-  QLabel* ProductName;
-  QLabel* Version;
-  QLabel* Author;
-  QLabel* Town;
-  QPushButton* OKButton;
+  QFrame* Panel1 = nullptr;
+  QLabel* ProgramIcon = nullptr;
+  QLabel* ProductName = nullptr;
+  QLabel* Version = nullptr;
+  QLabel* Author = nullptr;
+  QLabel* Town = nullptr;
+  QPushButton* OKButton = nullptr;
 
  protected:
+  void setVisible(bool visible) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -44,6 +44,7 @@ QRect Scaled(const QRect& r) {
 }
 
 QWidget* Control(const QString& name) {
+  AboutBox->makeControls();
   const std::map<QString, QWidget*> controls{{"Label1", Form3->Label1},
                                              {"Label2", Form3->Label2},
                                              {"Label3", Form3->Label3},
@@ -209,6 +210,7 @@ class LooksTest : public QObject {
              QSize(Scaled(AboutBoxLayout::ClientWidth), Scaled(AboutBoxLayout::ClientHeight)));
     QCOMPARE(AboutBox->maximumSize(), AboutBox->minimumSize());
     QVERIFY(Form3->BitBtn1->isDefault());
+    AboutBox->makeControls();
     QVERIFY(AboutBox->OKButton->isDefault());
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
                             static_cast<QWidget*>(AboutBox)})
