@@ -45,6 +45,7 @@ QWidget* WidgetOf(Control control) {
     case Control::BitBtn1:
       return Form3->BitBtn1;
     case Control::OKButton:
+      AboutBox->makeControls();  // as showing it would
       return AboutBox->OKButton;
     default:
       return FieldOf(control);
