@@ -30,7 +30,11 @@ KeyCode KeyCodeOf(WPARAM key) {
 }
 
 Modifiers HeldModifiers() {
-  const auto held = [](int key) { return GetKeyState(key) < 0; };
+  // The whole keyboard's state read once: under Wine every read is a call to the Wine server,
+  // and a key's handler would make five of them.
+  BYTE keys[256]{};
+  GetKeyboardState(keys);
+  const auto held = [&keys](int key) { return (keys[key] & 0x80) != 0; };
   return {held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
 }
 
