@@ -13,12 +13,14 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 #endif
 
@@ -86,10 +88,18 @@ std::unique_ptr<Reply, decltype(&std::free)> Own(Reply* reply) {
   return {reply, &std::free};
 }
 
-xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name) {
-  const auto reply = Own(xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms of the given names, asked for together: one round trip to the server.
+template <size_t N>
+std::array<xcb_atom_t, N> AtomsNamed(xcb_connection_t* c, const std::array<const char*, N>& names) {
+  std::array<xcb_intern_atom_cookie_t, N> asked{};
+  for (size_t i = 0; i < N; ++i)
+    asked[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+  std::array<xcb_atom_t, N> atoms{};
+  for (size_t i = 0; i < N; ++i) {
+    const auto reply = Own(xcb_intern_atom_reply(c, asked[i], nullptr));
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  return atoms;
 }
 
 // The 32-bit values of a window's property of the given type.
@@ -102,73 +112,92 @@ std::vector<uint32_t> PropertyValues(xcb_connection_t* c, xcb_window_t window, x
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-// Whether the running window manager says it answers the request for a window's frame.
-bool ManagerAnswersFrameRequests(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
-  const std::vector<uint32_t> supported =
-      PropertyValues(c, root, AtomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-  return std::find(supported.begin(), supported.end(), request) != supported.end();
-}
-
 std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
   const std::vector<uint32_t> v = PropertyValues(c, window, extents, XCB_ATOM_CARDINAL);
   if (v.size() != 4) return std::nullopt;  // left, right, top, bottom
   return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
-xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
-  const auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-  return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
+// Only the X11 platform has a connection to ask through (the offscreen one may say it is X11).
+xcb_connection_t* XConnection() {
+  if (!qGuiApp) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
 }
 
-// Asks the window manager for the frame it would give a window like this one, and waits a little
-// for its answer, a property of the window. The request is made for a stand-in of our own, an
-// unmapped window that Qt does not know: the manager may answer it with a synthetic configure
-// event of the window's present size as well, which Qt, reading it late, would take for the real
-// window's after that has been shown at its final size.
-QMargins AskManagerForFrame(xcb_connection_t* c, xcb_window_t window) {
-  const xcb_window_t root = RootOf(c, window);
-  const xcb_atom_t request = AtomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
-  if (!root || !ManagerAnswersFrameRequests(c, root, request)) return {};
-  const xcb_window_t standIn = xcb_generate_id(c);
-  xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn, root, 0, 0, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = standIn;
-  message.type = request;
-  xcb_send_event(c, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
-  const xcb_atom_t extents = AtomNamed(c, "_NET_FRAME_EXTENTS");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-  QMargins frame;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (const std::optional<QMargins> answer = FrameExtents(c, standIn, extents)) {
-      frame = *answer;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  xcb_destroy_window(c, standIn);
-  xcb_flush(c);
-  return frame;
+// The root window of the screen that the display's name chooses, as Qt's own.
+xcb_window_t DefaultRoot(xcb_connection_t* c) {
+  char* host = nullptr;
+  int display = 0;
+  int screen = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen)) std::free(host);
+  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (; roots.rem > 1 && screen > 0; --screen) xcb_screen_next(&roots);
+  return roots.rem ? roots.data->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 #endif
 
 }  // namespace
 
-QMargins FrameBeforeShowing(QWidget& window) {
 #ifdef ZORVIK_HAVE_XCB
-  // Only the X11 platform has a connection to ask through (the offscreen one may say it is X11).
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 && x11->connection())
-    return AskManagerForFrame(x11->connection(), static_cast<xcb_window_t>(window.winId()));
-#endif
-  (void)window;
-  return {};
+// The request is made for a stand-in of our own, an unmapped window that Qt does not know: the
+// manager may answer it with a synthetic configure event of the window's present size as well,
+// which Qt, reading it late, would take for the real window's after that has been shown at its
+// final size.
+FrameRequest::FrameRequest() {
+  xcb_connection_t* c = XConnection();
+  const xcb_window_t root = c ? DefaultRoot(c) : xcb_window_t{XCB_WINDOW_NONE};
+  if (!root) return;
+  const auto [supported, request, extents] =
+      AtomsNamed<3>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+  const std::vector<uint32_t> answered = PropertyValues(c, root, supported, XCB_ATOM_ATOM);
+  if (std::find(answered.begin(), answered.end(), request) == answered.end()) return;
+  standIn_ = xcb_generate_id(c);
+  extents_ = extents;
+  xcb_create_window(c, XCB_COPY_FROM_PARENT, standIn_, root, 0, 0, 1, 1, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = standIn_;
+  message.type = request;
+  xcb_send_event(c, 0, root,
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
 }
+
+QMargins FrameRequest::Answer() {
+  xcb_connection_t* c = XConnection();
+  if (!standIn_ || !c) return {};
+  QMargins frame;
+  for (;;) {
+    if (const std::optional<QMargins> answer = FrameExtents(c, standIn_, extents_)) {
+      frame = *answer;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline_) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  forget();
+  return frame;
+}
+
+void FrameRequest::forget() {
+  if (!standIn_) return;
+  xcb_connection_t* c = XConnection();
+  if (!c) return;
+  xcb_destroy_window(c, std::exchange(standIn_, 0));
+  xcb_flush(c);
+}
+#else
+FrameRequest::FrameRequest() = default;
+QMargins FrameRequest::Answer() { return {}; }
+void FrameRequest::forget() {}
+#endif
+
+FrameRequest::~FrameRequest() { forget(); }
 
 QPoint OnScreen(QPoint corner, QSize outer) {
   const QScreen* screen = QGuiApplication::screenAt(corner);

@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -37,9 +39,26 @@ void HoldOnScreen(QWidget& window);
 QMargins ShownFrameMargins();
 
 // The frame that the window manager will draw round a window not yet shown, asked of it before
-// the window is mapped, so that the window can be mapped at its outer size at once. None where
-// the manager does not answer such a request (or the platform has no such thing).
-QMargins FrameBeforeShowing(QWidget& window);
+// the window is mapped, so that the window can be mapped at its outer size at once. Asked as the
+// request is made, ahead of building the window: the manager answers while the program builds it.
+class FrameRequest {
+ public:
+  FrameRequest();
+  ~FrameRequest();
+  FrameRequest(const FrameRequest&) = delete;
+  FrameRequest& operator=(const FrameRequest&) = delete;
+
+  // The manager's answer, waited for until a fifth of a second after the asking. None where the
+  // manager does not answer such a request (or the platform has no such thing).
+  QMargins Answer();
+
+ private:
+  void forget();
+
+  uint32_t standIn_ = 0;  // the unmapped window the request is made for, until answered
+  uint32_t extents_ = 0;  // the answer's property
+  std::chrono::steady_clock::time_point deadline_;
+};
 
 // Calls `framed` with the window's frame margins once, as soon as the window manager has framed
 // the window. (Qt learns the frame only then and says nothing when it does; the window's own

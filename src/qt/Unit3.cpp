@@ -9,7 +9,6 @@
 
 #include "forms/Unit3.h"
 #include "qt/Art.h"
-#include "qt/Frames.h"
 #include "qt/Looks.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
@@ -82,7 +81,7 @@ void TForm3::fitOuterSize() {
   // window, and is fitted then.
   fitted_ = true;
   const QPoint corner = pos();
-  if (const QMargins frame = FrameBeforeShowing(*this); !frame.isNull()) {
+  if (const QMargins frame = frame_.Answer(); !frame.isNull()) {
     resize(OuterSize().shrunkBy(frame));
     PlaceOuterCorner(*this, corner);
     return;

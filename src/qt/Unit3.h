@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "forms/FormHandlers.h"
+#include "qt/Frames.h"
 
 class QLabel;
 class QPushButton;
@@ -15,6 +16,8 @@ class TSpinEdit;
 class TForm3 final : public QWidget, public Form {
   // First, as the controls are laid out at it.
   const int32_t ratio_;
+  // Asked before the controls are made: the window manager answers while they are.
+  FrameRequest frame_;
 
  public:
   TForm3();
