@@ -28,7 +28,7 @@ QPoint DesignedCorner() { return ScaledPlace(L::Corner).topLeft(); }
 
 }  // namespace
 
-TForm1::TForm1() : MainMenu1(menuBar()) {
+TForm1::TForm1() {
   setWindowTitle(ToQString(L::Caption));
   ApplyWindowLooks(*this);
   HoldOnScreen(*this);
@@ -36,10 +36,11 @@ TForm1::TForm1() : MainMenu1(menuBar()) {
   board_ = new BoardView(*this, window_);
   setCentralWidget(board_);
   setFocusProxy(board_);  // the window's keys go to the board
-  makeMainMenu();
 }
 
 void TForm1::makeMainMenu() {
+  if (MainMenu1) return;
+  MainMenu1 = menuBar();
   MainMenu1->setNativeMenuBar(false);
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
   QMenu* submenu = nullptr;
@@ -98,8 +99,8 @@ void TForm1::setVisible(bool visible) {
 }
 
 void TForm1::placeForShowing() {
-  // The window is fitted as it is shown: the menu bar's height needs the menu font, which need
-  // not be loaded at start-up for a window that stays hidden.
+  // The window is fitted as it is shown, with its menu bar, whose height needs the menu font.
+  makeMainMenu();
   fitClientSize();
   // Shown again, the window keeps its outer corner: the window manager has left the hidden
   // window's client area at the frame's corner, and Qt would hand that on as the client area's

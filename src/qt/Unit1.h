@@ -45,14 +45,16 @@ class TForm1 final : public QMainWindow, public GameForm {
   void ShowForm() override { show(); }
   void HideForm() override { hide(); }
 
-  QMenuBar* MainMenu1;
-  QMenu* N1;
-  QAction* N2;
-  QAction* N7;
-  QAction* N3;
-  QAction* N4;
-  QMenu* N5;
-  QAction* N6;
+  // Makes the menu bar, once, as the window is first shown: nothing of it is seen before.
+  void makeMainMenu();
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N4 = nullptr;
+  QMenu* N5 = nullptr;
+  QAction* N6 = nullptr;
 
   Game& game() { return window_.game(); }
   const Game& game() const { return window_.game(); }
@@ -67,7 +69,6 @@ class TForm1 final : public QMainWindow, public GameForm {
   void changeEvent(QEvent* event) override;
 
  private:
-  void makeMainMenu();
   // Shows what a handler drew at once, and tells the readers its news.
   void showNow(const GameWindow::Shown& shown);
   // Tells the screen readers, where one listens, which cells a handler renamed, the game's end,

@@ -52,6 +52,12 @@ QWidget* WidgetOf(Control control) {
   }
 }
 
+// The game window's menu bar, made as showing the window would make it.
+QMenuBar* MenuBarOf() {
+  Form1->makeMainMenu();
+  return Form1->MainMenu1;
+}
+
 QWidget* WindowOf(Window window) {
   switch (window) {
     case Window::Form3:
@@ -258,16 +264,16 @@ class QtFormsDriver final : public FormsDriver {
   Game& GameModel() override { return Form1->game(); }
   Bounds ClientBounds() override { return BoundsOf(Form1->board()->rect()); }
   void ResizeClient(int32_t width, int32_t height) override {
-    Form1->resize(width, height + Form1->MainMenu1->height());
+    Form1->resize(width, height + MenuBarOf()->height());
     EXPECT_TRUE(WaitUntil([width] { return Form1->board()->width() == width; }, 5000))
         << "the client area did not take the width " << width;
   }
   void ChooseMenuItem(int32_t number) override {
-    Form1->MainMenu1->findChild<QAction*>(QString("N%1").arg(number))->trigger();
+    MenuBarOf()->findChild<QAction*>(QString("N%1").arg(number))->trigger();
   }
   std::vector<MenuEntry> MenuBar() override {
     std::vector<MenuEntry> entries;
-    for (const QAction* top : Form1->MainMenu1->actions()) {
+    for (const QAction* top : MenuBarOf()->actions()) {
       entries.push_back(EntryOf(*top, true));
       for (const QAction* item : top->menu()->actions()) entries.push_back(EntryOf(*item, false));
     }
@@ -321,7 +327,7 @@ class QtFormsDriver final : public FormsDriver {
     QTimer limit;
     QObject::connect(&limit, &QTimer::timeout, [] { AboutBox->done(-1); });
     limit.start(5000);
-    Form1->N6->trigger();
+    MenuBarOf()->findChild<QAction*>("N6")->trigger();
     return ModalResultOf(AboutBox->result(), QDialog::Accepted, QDialog::Rejected);
   }
 

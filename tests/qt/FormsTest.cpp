@@ -32,6 +32,7 @@ class FormsTest : public QObject {
   // The items are the shared scenarios'; here, that Qt draws the bar in the window on every
   // desktop, and the designer's submenus are its top-level items.
   void menuBarIsTheWindowsOwn() {
+    Form1->makeMainMenu();  // as showing the window would
     QVERIFY(!Form1->MainMenu1->isNativeMenuBar());
     const QList<QAction*> top = Form1->MainMenu1->actions();
     QCOMPARE(top.size(), 2);

@@ -181,6 +181,7 @@ class LooksTest : public QObject {
   }
 
   void menusInThePlatformsFontsEverythingElseInTheWindowFont() {
+    Form1->makeMainMenu();  // as showing the window would
     QCOMPARE(Form1->MainMenu1->font(), platformMenuBarFont_);
     for (QMenu* menu : {Form1->N1, Form1->N5}) {
       menu->ensurePolished();  // as it is when it opens
