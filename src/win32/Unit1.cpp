@@ -98,13 +98,14 @@ void TForm1::FormMouseDown(MouseButton Button, int X, int Y) {
 }
 
 bool TForm1::FormKeyDown(WPARAM Key) {
+  const KeyCode key = KeyCodeOf(Key);
   const Modifiers held = HeldModifiers();
-  if (!BoardKeyOf(KeyCodeOf(Key), held)) return false;
+  if (!BoardKeyOf(key, held)) return false;
   // The first key of the board: the system's focus cues are shown in this window from now on,
   // as Windows shows them once the keyboard is used.
   if (!cursor().CueShown)
     SendMessageW(Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-  PaintNow([&](Canvas& canvas) { return *window_.FormKeyDown(canvas, KeyCodeOf(Key), held); });
+  PaintNow([&](Canvas& canvas) { return *window_.FormKeyDown(canvas, key, held); });
   return true;
 }
 
