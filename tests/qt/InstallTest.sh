@@ -2,8 +2,9 @@
 # What installing the game puts where, checked on a build tree:
 #   InstallTest.sh tree BUILD      cmake --install into a scratch DESTDIR, the desktop files valid
 #   InstallTest.sh package BUILD   the Debian package's files and dependencies, lintian finding
-#                                  nothing to say, the manual page rendering with every option
-#                                  of --help, and the program where the desktop entry looks
+#                                  nothing to say, the program hardened, the manual page
+#                                  rendering with every option of --help, and the program where
+#                                  the desktop entry looks
 #   InstallTest.sh windows BUILD   the Windows resources compile, with the icon and the version
 set -euo pipefail
 mode=$1
@@ -57,11 +58,22 @@ case $mode in
     for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-freefont-ttf; do
       [[ $depends == *"$dependency"* ]] || fail "no dependency on $dependency: $depends"
     done
-    tags=$(lintian --fail-on none "$deb" 2>"$scratch/lintian.err") ||
+    # Every tag, down to the informational, pedantic and experimental ones, but those the package
+    # overrides, each with its reason.
+    tags=$(lintian -I -E --pedantic --fail-on none "$deb" 2>"$scratch/lintian.err") ||
       fail "lintian did not run: $(cat "$scratch/lintian.err")"
     [ -z "$tags" ] || fail "lintian:"$'\n'"$tags"
     root=$scratch/root
     dpkg-deb -x "$deb" "$root"
+    # The program hardened as Debian hardens its own. Control-flow protection is marked on a
+    # program only where every object linked is built for it, the C library's start files too,
+    # which Debian 12's are not.
+    cf=
+    compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+    readelf -n "$("$compiler" -print-file-name=crti.o)" | grep -q 'x86 feature: IBT, SHSTK' ||
+      cf=--nocfprotection
+    hardening-check $cf "$root/usr/games/zorvik" >"$scratch/hardening" ||
+      fail "hardening-check:"$'\n'"$(cat "$scratch/hardening")"
     gzip -dc "$root/usr/share/doc/zorvik/changelog.gz" >"$scratch/changelog"
     [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.0 ] ||
       fail "the changelog's latest version is not the package's"

@@ -2,9 +2,10 @@
 # The Windows program's file: the GUI subsystem; a header that Windows XP accepts (OS and subsystem
 # version 5.1 at most); an import table that names only Windows' own DLLs (no C or C++ runtime of
 # the compiler's, no API set); and the hardening that the cross toolchain gives it: relocations
-# kept, so that it loads at a random base (ASLR), and its data not executable (DEP). It has no
-# load-configuration directory (GNU ld makes none), so neither a SafeSEH table nor Control Flow
-# Guard.
+# kept, so that it loads at a random base (ASLR), its data not executable (DEP), terminal-server
+# aware, and the stack protector, whose guard GCC's libssp seeds through CryptGenRandom (in a
+# stripped program, the one trace of it). It has no load-configuration directory (GNU ld makes
+# none), so neither a SafeSEH table nor Control Flow Guard.
 # Usage: ProgramTest.sh OBJDUMP zorvik.exe
 set -euo pipefail
 objdump=$1
@@ -30,6 +31,9 @@ while read -r dll; do
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 grep -q '^[[:space:]]*DYNAMIC_BASE$' <<<"$headers" || fail "no ASLR (DYNAMIC_BASE)"
 grep -q '^[[:space:]]*NX_COMPAT$' <<<"$headers" || fail "no DEP (NX_COMPAT)"
+grep -q '^[[:space:]]*TERMINAL_SERVICE_AWARE$' <<<"$headers" || fail "not terminal-server aware"
+grep -q '^[[:space:]]*[0-9a-f]*[[:space:]]*[0-9]*[[:space:]]*CryptGenRandom$' <<<"$headers" ||
+  fail "no stack protector (libssp's CryptGenRandom)"
 grep -q 'Base Relocation Directory \[\.reloc\]' <<<"$headers" || fail "no relocations"
 flags=$(sed -n 's/^Characteristics[[:space:]]*0x//p' <<<"$headers")
 (((16#$flags & 1) == 0)) || fail "relocations stripped"
