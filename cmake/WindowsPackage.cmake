@@ -1,7 +1,8 @@
 # The Windows packages of the native front end, made by `cpack` in the build tree: an NSIS
-# installer, zorvik-1.0-win32-setup.exe, and a zip to unpack and run, zorvik-1.0-win32.zip. Both
-# hold the program, the licence and a short read-me, side by side. The program links its runtimes
-# in, so nothing else goes with it. Included from the top-level CMakeLists.txt before CPack.
+# installer, zorvik-VERSION-win32-setup.exe, and a zip to unpack and run, zorvik-VERSION-win32.zip
+# (VERSION being the project's). Both hold the program, the licence and a short read-me, side by
+# side. The program links its runtimes in, so nothing else goes with it. Included from the
+# top-level CMakeLists.txt before CPack.
 
 install(TARGETS zorvik RUNTIME DESTINATION .)
 # The program is stripped when linked rather than by CPack, whose strip stamps each package's copy

@@ -185,7 +185,8 @@ inline constexpr Bounds Client{0, 0, ClientWidth, ClientHeight};
 inline constexpr ControlLayout Panel1{"Panel1", "", {8, 8, 281, 161}};
 inline constexpr ControlLayout ProgramIcon{"ProgramIcon", "", {8, 8, 65, 57}};
 inline constexpr ControlLayout ProductName{"ProductName", "Зорвик", {88, 16, 58, 13}};
-inline constexpr ControlLayout Version{"Version", "Версия-1.0", {88, 40, 55, 13}};
+// ZORVIK_VERSION: the project's, given by the build.
+inline constexpr ControlLayout Version{"Version", "Версия-" ZORVIK_VERSION, {88, 40, 55, 13}};
 inline constexpr ControlLayout Author{"Author", "Проект Зорвик", {8, 80, 79, 13}};
 inline constexpr ControlLayout Town{
     "Town", "Свободная игра, лицензия MIT", {8, 104, 97, 26}, {}, {}, true};

@@ -26,8 +26,8 @@ TEST(CommandLine, AnswersOrRefusesWithOneLine) {
   const std::vector<Case> cases = {
       {{"--help"}, 0, "Использование: zorvik [ПАРАМЕТР]..."},
       {{"-h"}, 0, "  -h, --help"},
-      {{"--version"}, 0, "Зорвик 1.0\n"},
-      {{"-platform", "offscreen", "--version"}, 0, "Зорвик 1.0\n"},
+      {{"--version"}, 0, "Зорвик " ZORVIK_VERSION "\n"},
+      {{"-platform", "offscreen", "--version"}, 0, "Зорвик " ZORVIK_VERSION "\n"},
       {{"--bogus"}, 2, "zorvik: неизвестный параметр «--bogus»; справка: zorvik --help\n"},
       {{"-bogus=1", "--help"}, 2, "«-bogus»"},
       {{"-x", "--other"}, 2, "«-x»"},

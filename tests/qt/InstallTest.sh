@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# What installing the game puts where, checked on a build tree:
-#   InstallTest.sh tree BUILD      cmake --install into a scratch DESTDIR, the desktop files valid
-#   InstallTest.sh package BUILD   the Debian package's files and dependencies, lintian finding
-#                                  nothing to say, the program hardened, the manual page
-#                                  rendering with every option of --help, and the program where
-#                                  the desktop entry looks
-#   InstallTest.sh windows BUILD   the Windows resources compile, with the icon and the version
+# What installing the game puts where, checked on a build tree BUILD of the project's version
+# VERSION:
+#   InstallTest.sh tree BUILD VERSION     cmake --install into a scratch DESTDIR, the desktop files
+#                                         valid
+#   InstallTest.sh package BUILD VERSION  the Debian package's files and dependencies, lintian
+#                                         finding nothing to say, the program hardened, the manual
+#                                         page rendering with every option of --help, and the
+#                                         program where the desktop entry looks
+#   InstallTest.sh windows BUILD VERSION  the Windows resources compile, with the icon and the
+#                                         version
 set -euo pipefail
 mode=$1
 build=$2
+version=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -50,10 +54,10 @@ case $mode in
     ;;
   package)
     (cd "$build" && cpack -G DEB -B "$scratch" >/dev/null)
-    deb=$(ls "$scratch"/zorvik_1.0_*.deb)
+    deb=$(ls "$scratch"/zorvik_"$version"_*.deb)
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | same_files
     [ "$(dpkg-deb -f "$deb" Package)" = zorvik ] || fail "package name"
-    [ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "package version"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
     depends=$(dpkg-deb -f "$deb" Depends)
     for dependency in libqt6widgets6 libqt6gui6 libqt6core6 fonts-freefont-ttf; do
       [[ $depends == *"$dependency"* ]] || fail "no dependency on $dependency: $depends"
@@ -75,8 +79,8 @@ case $mode in
     hardening-check $cf "$root/usr/games/zorvik" >"$scratch/hardening" ||
       fail "hardening-check:"$'\n'"$(cat "$scratch/hardening")"
     gzip -dc "$root/usr/share/doc/zorvik/changelog.gz" >"$scratch/changelog"
-    [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = 1.0 ] ||
-      fail "the changelog's latest version is not the package's"
+    [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
+      fail "the changelog's latest entry is not of the project's version"
     # The manual page renders without a warning, with each option that --help names.
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/zorvik.6.gz" \
       >"$scratch/page" 2>"$scratch/man.err"
@@ -105,11 +109,11 @@ case $mode in
     x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc \
       --preprocessor-arg=-DRC_INVOKED --preprocessor-arg=-D_WIN32 --preprocessor-arg=-D_WIN64 \
       -I /usr/share/mingw-w64/include "$build/zorvik.rc" -O res -o "$scratch/zorvik.res"
-    # The icon's image and the version "1.0" (UTF-16) are in the compiled resources.
+    # The icon's image and the version (UTF-16) are in the compiled resources.
     tail -c +23 "$build/zorvik.ico" | head -c 200 > "$scratch/icon-start"
     grep -qF -f <(od -An -tx1 "$scratch/icon-start" | tr -d ' \n' | head -c 64) \
       <(od -An -tx1 "$scratch/zorvik.res" | tr -d ' \n') || fail "the icon is missing"
-    grep -q "$(printf '1\0.\0000\0' | od -An -tx1 | tr -d ' \n')" \
+    grep -q "$(printf %s "$version" | iconv -t UTF-16LE | od -An -tx1 | tr -d ' \n')" \
       <(od -An -tx1 "$scratch/zorvik.res" | tr -d ' \n') || fail "the version is missing"
     ;;
   *)

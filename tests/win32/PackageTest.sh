@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows packages, made by cpack from the build tree BUILD and tried under Wine in a prefix of
 # their own, made afresh in BUILD/package-test and set to Windows XP:
-#   PackageTest.sh BUILD ICON OBJDUMP
-# with ICON the program's icon file and OBJDUMP the cross binutils' objdump.
+#   PackageTest.sh BUILD VERSION ICON OBJDUMP
+# with VERSION the project's, ICON the program's icon file and OBJDUMP the cross binutils' objdump.
 # The zip's files; the installer's and the uninstaller's imports, all of them in Windows XP; then,
 # in silent mode, the installer into a given folder, the game started from
 # its Start-menu shortcut, the installer again into its default folder, which replaces the first
@@ -10,8 +10,9 @@
 # and keys included.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-icon_file=$2
-objdump=$3
+version=$2
+icon_file=$3
+objdump=$4
 here=$(dirname "$0")
 source "$here/../../tools/deps.sh"
 export LC_ALL=C.UTF-8  # for the Cyrillic names in Wine's command lines and in xwininfo's output
@@ -25,12 +26,13 @@ fail() {
 }
 
 (cd "$build" && cpack -B "$scratch" >/dev/null)
-zip=$scratch/zorvik-1.0-win32.zip
-setup=$scratch/zorvik-1.0-win32-setup.exe
+name=zorvik-$version-win32
+zip=$scratch/$name.zip
+setup=$scratch/$name-setup.exe
 
-[ "$(unzip -Z1 "$zip" | sort)" = "zorvik-1.0-win32/LICENSE.txt
-zorvik-1.0-win32/README.txt
-zorvik-1.0-win32/zorvik.exe" ] || fail "the zip holds:"$'\n'"$(unzip -Z1 "$zip")"
+[ "$(unzip -Z1 "$zip" | sort)" = "$name/LICENSE.txt
+$name/README.txt
+$name/zorvik.exe" ] || fail "the zip holds:"$'\n'"$(unzip -Z1 "$zip")"
 unzip -q "$zip" -d "$scratch/zip"
 
 hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
@@ -95,7 +97,7 @@ check_install() {
   actual=$(changes)
   [ "$actual" = "$(sort <<<"$expected")" ] || fail "the install in $win changed:"$'\n'"$actual"
   for file in LICENSE.txt README.txt zorvik.exe; do
-    cmp "$scratch/zip/zorvik-1.0-win32/$file" "$c/$folder/$file" ||
+    cmp "$scratch/zip/$name/$file" "$c/$folder/$file" ||
       fail "$file differs from the zip's"
   done
   hex "$c/$folder/Uninstall.exe" | grep -qF "$icon" ||
@@ -113,7 +115,7 @@ check_install() {
 [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik]
 "DisplayIcon"="'"$w"'\\zorvik.exe"
 "DisplayName"="Зорвик"
-"DisplayVersion"="1.0"
+"DisplayVersion"="'"$version"'"
 "EstimatedSize"=dword:'"$(printf %08x "$kib")"'
 "NoModify"="1"
 "NoRepair"="1"
