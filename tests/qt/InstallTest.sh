@@ -20,7 +20,10 @@ expected="usr/games/zorvik
 usr/share/applications/org.zorvik.Zorvik.desktop
 usr/share/doc/zorvik/changelog.gz
 usr/share/doc/zorvik/copyright
+usr/share/icons/hicolor/128x128/apps/org.zorvik.Zorvik.png
 usr/share/icons/hicolor/32x32/apps/org.zorvik.Zorvik.png
+usr/share/icons/hicolor/48x48/apps/org.zorvik.Zorvik.png
+usr/share/icons/hicolor/64x64/apps/org.zorvik.Zorvik.png
 usr/share/man/man6/zorvik.6.gz
 usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
 # The PATH of a user's session on Debian (login.defs, /etc/profile and systemd's user manager
@@ -45,11 +48,14 @@ case $mode in
     desktop-file-validate "$scratch/usr/share/applications/org.zorvik.Zorvik.desktop"
     appstreamcli validate --pedantic --no-net \
       "$scratch/usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
-    # A 32 by 32 PNG: the signature, then the width and height in the header.
-    icon="$scratch/usr/share/icons/hicolor/32x32/apps/org.zorvik.Zorvik.png"
-    [ "$(od -An -tx1 -j1 -N3 "$icon" | tr -d ' ')" = "504e47" ] || fail "the icon is no PNG"
-    [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ')" = " 0 0 0 32 0 0 0 32" ] ||
-      fail "the icon is not 32 by 32"
+    # Each icon a PNG of its folder's size: the signature, then the width and height in the
+    # header.
+    for size in 32 48 64 128; do
+      icon="$scratch/usr/share/icons/hicolor/${size}x$size/apps/org.zorvik.Zorvik.png"
+      [ "$(od -An -tx1 -j1 -N3 "$icon" | tr -d ' ')" = "504e47" ] || fail "the $size icon is no PNG"
+      [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] ||
+        fail "the $size icon is not $size by $size"
+    done
     [ -x "$scratch/usr/games/zorvik" ] || fail "the program is not executable"
     ;;
   package)

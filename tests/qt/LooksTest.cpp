@@ -109,6 +109,14 @@ bool HasColour(const QImage& image, const QRect& area, QColor colour) {
   return false;
 }
 
+// The picture in the file at `path`, in `format`; a null one where it cannot be read.
+QImage ReadImage(const QString& path, QImage::Format format) {
+  QImageReader reader(path);
+  const QImage image = reader.read();
+  if (image.isNull()) qWarning("%s: %s", qPrintable(path), qPrintable(reader.errorString()));
+  return image.convertToFormat(format);
+}
+
 QImage Picture(QWidget* window, const QString& name) {
   QDir().mkpath("looks");
   // In the window's own pixels, whatever the screen's device pixel ratio.
@@ -261,19 +269,54 @@ class LooksTest : public QObject {
     QVERIFY(HasColour(greyed, greyed.rect(), QColor(128, 128, 128)));
   }
 
+  // The Windows icon is the art itself, in sixteen colours; the desktops' icons are the art at
+  // their sizes, each pixel the average of the art it covers, weighed by how much of each art
+  // pixel it covers (at a whole multiple of the art's size, one art pixel wholly), colours
+  // weighed by their opacity: no smoothing across an art pixel, no pixel of the art dropped.
   void iconFilesCarryTheArt() {
     const QImage art = ProgramPicture().toImage().convertToFormat(QImage::Format_ARGB32);
-    for (const char* path : {ZORVIK_ICON_PNG, ZORVIK_ICON_ICO}) {
-      QImageReader reader(path);
-      const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-      QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-      QCOMPARE(image, art);
-    }
+    QCOMPARE(ReadImage(ZORVIK_ICON_ICO, QImage::Format_ARGB32), art);
     QFile ico(ZORVIK_ICON_ICO);
     QVERIFY(ico.open(QIODevice::ReadOnly));
     const QByteArray header = ico.read(22);
     QCOMPARE(header.at(8), char(16));  // sixteen colours
     QCOMPARE(header.at(12), char(4));  // four bits a pixel
+
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const int size : {32, 48, 64, 128}) {
+      const QImage icon = ReadImage(QStringLiteral(ZORVIK_ICONS_DIR "/%1.png").arg(size),
+                                    QImage::Format_ARGB32_Premultiplied);
+      QCOMPARE(icon.size(), QSize(size, size));
+      const double scale = double(art.width()) / size;  // art pixels an icon pixel spans
+      // How much of art pixel i the icon pixel at n covers, in art pixels.
+      const auto overlap = [scale](int n, int i) {
+        return std::max(0.0, std::min((n + 1) * scale, i + 1.0) - std::max(n * scale, double(i)));
+      };
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          double expected[4] = {};
+          for (int j = int(y * scale); j < art.height() && j < (y + 1) * scale; ++j) {
+            for (int i = int(x * scale); i < art.width() && i < (x + 1) * scale; ++i) {
+              const double weight = overlap(x, i) * overlap(y, j) / (scale * scale);
+              const QRgb pixel = source.pixel(i, j);
+              const int channels[4] = {qAlpha(pixel), qRed(pixel), qGreen(pixel), qBlue(pixel)};
+              for (int c = 0; c < 4; ++c) expected[c] += weight * channels[c];
+            }
+          }
+          const QRgb pixel = icon.pixel(x, y);
+          const int actual[4] = {qAlpha(pixel), qRed(pixel), qGreen(pixel), qBlue(pixel)};
+          for (int c = 0; c < 4; ++c)
+            QVERIFY2(std::abs(actual[c] - expected[c]) <= 0.5 + 1e-9,  // rounded
+                     qPrintable(QStringLiteral("%1 by %1, pixel (%2, %3), channel %4: %5, not %6")
+                                    .arg(size)
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(c)
+                                    .arg(actual[c])
+                                    .arg(expected[c])));
+        }
+      }
+    }
   }
 
   void picturesOfTheWindowsShowTheLooks() {
