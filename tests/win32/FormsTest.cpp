@@ -1,7 +1,7 @@
 // What only the Windows front end has: the menu's command numbers, characters beyond the basic
 // plane as two UTF-16 units, the focus going to no window, the end of a program whose window
-// cannot be made, and the dpi awareness its manifest declares. The windows' other behaviour is in
-// the shared scenarios.
+// cannot be made, and the dpi awareness and Windows versions its manifest declares. The windows'
+// other behaviour is in the shared scenarios.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -175,4 +175,22 @@ TEST(ManifestTest, DeclaresTheProgramDpiAware) {
   ASSERT_TRUE(querySettings(0, nullptr, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
                             L"dpiAware", value, std::size(value), &written));
   EXPECT_EQ(std::wstring(value), L"true");
+}
+
+// The manifest names every Windows up to 10 as one the program was made for, so that each tells
+// it its own version, as the system's layer below that compatibility does (ntdll's RtlGetVersion);
+// without it, Windows 10, and Wine set to it, say they are Windows 8.
+TEST(ManifestTest, LetsWindowsTellItsOwnVersion) {
+  OSVERSIONINFOW told{};
+  told.dwOSVersionInfoSize = sizeof told;
+  ASSERT_TRUE(GetVersionExW(&told));
+  using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const auto getVersion = reinterpret_cast<GetVersion>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  ASSERT_NE(getVersion, nullptr);
+  OSVERSIONINFOW own{};
+  own.dwOSVersionInfoSize = sizeof own;
+  ASSERT_EQ(getVersion(&own), 0);
+  EXPECT_EQ(told.dwMajorVersion, own.dwMajorVersion);
+  EXPECT_EQ(told.dwMinorVersion, own.dwMinorVersion);
 }

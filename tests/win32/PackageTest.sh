@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The Windows packages, made by cpack from the build tree BUILD and tried under Wine in a prefix of
-# their own, made afresh in BUILD/package-test and set to Windows XP:
-#   PackageTest.sh BUILD VERSION ICON OBJDUMP
-# with VERSION the project's, ICON the program's icon file and OBJDUMP the cross binutils' objdump.
-# The zip's files; the installer's and the uninstaller's imports, all of them in Windows XP; then,
-# in silent mode, the installer into a given folder, the game started from
-# its Start-menu shortcut, the installer again into its default folder, which replaces the first
-# install, and the uninstaller, after which the prefix is as it was before, the player's own files
-# and keys included.
+# their own, made afresh in BUILD/package-test and set to the Windows of the suite's prefix (XP
+# where none is in use):
+#   PackageTest.sh BUILD VERSION ICON OBJDUMP FILE_INFO
+# with VERSION the project's, ICON the program's icon file, OBJDUMP the cross binutils' objdump and
+# FILE_INFO the Windows program that says what Windows reads of a program's file.
+# The zip's files; the installer's and the uninstaller's imports, all of them in Windows XP; the
+# version resources of the installer and of the program, and the program's manifest, as Windows
+# reads them; then, in silent mode, the installer into its default folder, again into a given
+# folder, which replaces the first install, the game started from its Start-menu shortcut, the
+# installer once more, which installs into the folder given before, and the uninstaller, after
+# which the prefix is as it was before, the player's own files and keys included.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 icon_file=$3
 objdump=$4
+file_info=$5
 here=$(dirname "$0")
 source "$here/../../tools/deps.sh"
 export LC_ALL=C.UTF-8  # for the Cyrillic names in Wine's command lines and in xwininfo's output
@@ -56,6 +60,40 @@ trap stop_wine EXIT
 c=$WINEPREFIX/drive_c
 menu="ProgramData/Microsoft/Windows/Start Menu/Programs/Зорвик"
 
+# What Windows reads of the program's file $1: its version resource, the rights it runs with and
+# the Windows versions it was made for; the same of the installer, but for the versions (NSIS's).
+IFS=. read -r major minor patch tweak <<<"$version"
+numbers=${major:-0}.${minor:-0}.${patch:-0}.${tweak:-0}
+copyright=$(grep -m1 '^Copyright ' "$here/../../LICENSE")
+file_info() { wine "$file_info" "$(winepath -w "$1")" | tr -d '\r'; }
+versions() {
+  echo "FixedFileVersion=$numbers
+FixedProductVersion=$numbers
+CompanyName=The Зорвик developers
+FileDescription=$1
+FileVersion=$version
+InternalName=$2
+LegalCopyright=$copyright
+OriginalFilename=$3
+ProductName=Зорвик
+ProductVersion=$version"
+}
+program_info="$(versions 'Zorvik, a mine-clearing puzzle' zorvik zorvik.exe)
+RunLevel=asInvoker
+UiAccess=false
+SupportedOS={e2011457-1546-43c5-a5fe-008deee3d3f0}
+SupportedOS={35138b9a-5d96-4fbd-8e2d-a2440225f93a}
+SupportedOS={4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}
+SupportedOS={1f676c76-80e1-4239-95bb-83d0f6d0da78}
+SupportedOS={8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+actual=$(file_info "$scratch/zip/$name/zorvik.exe")
+[ "$actual" = "$program_info" ] || fail "what Windows reads of zorvik.exe:"$'\n'"$actual"
+actual=$(file_info "$setup" | grep -v '^SupportedOS=')
+[ "$actual" = "$(versions "The installer of Зорвик, a mine-clearing puzzle" "$name-setup" \
+  "$name-setup.exe")
+RunLevel=requireAdministrator
+UiAccess=false" ] || fail "what Windows reads of the installer:"$'\n'"$actual"
+
 # The prefix's registry keys in the file $1, each with the keys above it, below the hive $2.
 keys() {
   sed -n 's/^\[\(.*\)\] [0-9]*$/\1/p' "$WINEPREFIX/$1" |
@@ -70,8 +108,8 @@ snapshot() {
     keys user.reg HKCU; } | sort -u
 }
 
-# The player's own, which must outlast the game: a file in the folder the game is first installed
-# into, and another program's key under the publisher's.
+# The player's own, which must outlast the game: a file in the folder the player installs the
+# game into, and another program's key under the publisher's.
 mkdir -p "$c/Games/Zorvik"
 echo "my notes" >"$c/Games/Zorvik/notes.txt"
 wine reg add 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
@@ -85,13 +123,15 @@ changes() {
 }
 
 # An install in the folder $1 (below C:\): all that it adds, nothing that it removes, its files as
-# the zip's, its uninstaller with the program's icon, and its entry in the list of installed
-# programs, with the version, the publisher, the icon and the size that the list shows.
+# the zip's, its uninstaller with the program's icon, its Start-menu shortcuts named for the game,
+# and its entry in the list of installed programs, with what the list shows (the version, the
+# publisher, the icon and the size), the folder, the command that uninstalls without asking, and
+# the flags that the program can neither be changed nor repaired there.
 check_install() {
   local folder=$1 win="C:\\${1//\//\\}"
   local expected actual
   expected=$(printf '+%s\n' "drive_c/$folder/"{LICENSE.txt,README.txt,Uninstall.exe,zorvik.exe} \
-    "drive_c/$menu" "drive_c/$menu/"{Uninstall.lnk,Зорвик.lnk} "$publisher\\Zorvik" \
+    "drive_c/$menu" "drive_c/$menu/"{"Uninstall Зорвик.lnk",Зорвик.lnk} "$publisher\\Zorvik" \
     'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvik')
   grep -qxF "drive_c/$folder" "$scratch/before" || expected+=$'\n'"+drive_c/$folder"
   actual=$(changes)
@@ -117,13 +157,19 @@ check_install() {
 "DisplayName"="Зорвик"
 "DisplayVersion"="'"$version"'"
 "EstimatedSize"=dword:'"$(printf %08x "$kib")"'
-"NoModify"="1"
-"NoRepair"="1"
+"InstallLocation"="'"$w"'"
+"NoModify"=dword:00000001
+"NoRepair"=dword:00000001
 "Publisher"="The Зорвик developers"
+"QuietUninstallString"="\"'"$w"'\\Uninstall.exe\" /S"
 "StartMenu"="Зорвик"
 "UninstallString"="\"'"$w"'\\Uninstall.exe\""' ] || fail "the uninstall entry:"$'\n'"$actual"
 }
 
+wine "$setup" /S
+check_install "Program Files/Zorvik"
+
+# Into another folder, which replaces the install in the default one.
 wine "$setup" /S '/D=C:\Games\Zorvik'
 check_install Games/Zorvik
 loads_on_xp "$c/Games/Zorvik/Uninstall.exe"
@@ -138,14 +184,14 @@ xwininfo -root -tree | grep -q '"Настройка"' || fail "no window \"На�
 wine taskkill /im zorvik.exe >/dev/null
 timeout 30 wineserver -w || fail "the game did not end when its window was closed"
 
-# The default folder, which replaces the install in the given one.
+# A new install, with no folder given, goes where the last one went, and replaces it there.
 wine "$setup" /S
-check_install "Program Files/Zorvik"
+check_install Games/Zorvik
 
 # The player has removed the other program: so the uninstaller removes the publisher's key too. It
 # copies itself to the temporary folder and returns at once; changes waits for the copy too.
 wine reg delete 'HKLM\Software\The Зорвик developers\Other' /f >/dev/null
-wine "C:\\Program Files\\Zorvik\\Uninstall.exe" /S
+wine "C:\\Games\\Zorvik\\Uninstall.exe" /S
 actual=$(changes)
 [ "$actual" = "-$publisher"$'\n'"-$publisher\\Other" ] || fail "the uninstaller left:"$'\n'"$actual"
 echo "packages: ok"
