@@ -2,7 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "forms/Beep.h"
 #include "qt/FontConfiguration.h"
@@ -88,7 +90,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments.push_back(QString::fromLocal8Bit(argv[i]));
   const std::optional<CommandLineReply> reply = ReplyToCommandLine(arguments);
   if (!reply) return std::nullopt;
-  std::fputs(reply->text.toLocal8Bit().constData(), reply->status == 0 ? stdout : stderr);
+  std::FILE* const out = reply->status == 0 ? stdout : stderr;
+  // An answer that did not reach its reader (a full disk, a closed pipe) is no success.
+  if (std::fputs(reply->text.toLocal8Bit().constData(), out) < 0 || std::fflush(out) != 0) {
+    if (reply->status != 0) return reply->status;
+    std::fprintf(stderr, "zorvik: ответ не записан: %s\n", std::strerror(errno));
+    return 1;
+  }
   return reply->status;
 }
 
@@ -99,6 +107,9 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   // The game window's menu bar is its own, never the desktop's global menu.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QCoreApplication::setApplicationName(QStringLiteral("zorvik"));
+  // The desktop entry that launches it, by which a dock knows its windows (on Wayland their
+  // app_id); on X11 the entry names the windows' class, the application's name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
   HoldStartMessages();
   auto app = std::make_unique<QApplication>(argc, argv);
   ReleaseStartMessages();

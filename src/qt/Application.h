@@ -24,7 +24,8 @@ struct CommandLineReply {
 // left for the application object. Needs no application object, so no display and no bus.
 std::optional<CommandLineReply> ReplyToCommandLine(const QStringList& arguments);
 
-// Prints the reply to the process's command line, if there is one, and returns its exit status.
+// Prints the reply to the process's command line, if there is one, and returns its exit status: 1
+// where the answer to --help or --version could not be written, with a line on stderr.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Settles the session, the font configuration and the split of the screen's density, then makes

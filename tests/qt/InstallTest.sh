@@ -6,7 +6,8 @@
 #   InstallTest.sh package BUILD VERSION  the Debian package's files and dependencies, lintian
 #                                         finding nothing to say, the program hardened, the manual
 #                                         page rendering with every option of --help, and the
-#                                         program where the desktop entry looks
+#                                         program where the desktop entry looks, its windows of
+#                                         the class the entry names
 #   InstallTest.sh windows BUILD VERSION  the Windows resources compile, with the icon and the
 #                                         version
 set -euo pipefail
@@ -25,6 +26,7 @@ usr/share/icons/hicolor/32x32/apps/org.zorvik.Zorvik.png
 usr/share/icons/hicolor/48x48/apps/org.zorvik.Zorvik.png
 usr/share/icons/hicolor/64x64/apps/org.zorvik.Zorvik.png
 usr/share/man/man6/zorvik.6.gz
+usr/share/man/ru/man6/zorvik.6.gz
 usr/share/metainfo/org.zorvik.Zorvik.metainfo.xml"
 # The PATH of a user's session on Debian (login.defs, /etc/profile and systemd's user manager
 # give the same), along which the desktop looks for the entry's command.
@@ -87,15 +89,18 @@ case $mode in
     gzip -dc "$root/usr/share/doc/zorvik/changelog.gz" >"$scratch/changelog"
     [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
       fail "the changelog's latest entry is not of the project's version"
-    # The manual page renders without a warning, with each option that --help names.
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/zorvik.6.gz" \
-      >"$scratch/page" 2>"$scratch/man.err"
-    [ ! -s "$scratch/man.err" ] || fail "man: $(cat "$scratch/man.err")"
-    grep -q '^ZORVIK(6)' "$scratch/page" || fail "the page's heading: $(head -1 "$scratch/page")"
+    # The manual pages render without a warning, each with every option that --help names: the
+    # English one in any locale, the C locale's too, the Russian one in a locale of UTF-8.
     options=$("$root/usr/games/zorvik" --help | grep -oE -- '(^|[ ,(])--?[a-z]+' | tr -d ' ,(')
     [ -n "$options" ] || fail "--help names no option"
-    for option in $options; do
-      grep -qE -- "(^|[ ,])$option([ ,]|\$)" "$scratch/page" || fail "the page lacks $option"
+    for page in man6/zorvik.6.gz:C man6/zorvik.6.gz:C.UTF-8 ru/man6/zorvik.6.gz:C.UTF-8; do
+      LC_ALL=${page#*:} MANWIDTH=80 man --warnings -l "$root/usr/share/man/${page%:*}" \
+        >"$scratch/page" 2>"$scratch/man.err"
+      [ ! -s "$scratch/man.err" ] || fail "man, $page: $(cat "$scratch/man.err")"
+      grep -q '^ZORVIK(6)' "$scratch/page" || fail "$page's heading: $(head -1 "$scratch/page")"
+      for option in $options; do
+        grep -qE -- "(^|[ ,])$option([ ,]|\$)" "$scratch/page" || fail "$page lacks $option"
+      done
     done
     # The desktop entry's command, found as the desktop finds it (along the session's PATH unless
     # it is a path), is the package's program.
@@ -110,6 +115,24 @@ case $mode in
     fi
     [ "$found" = /usr/games/zorvik ] ||
       fail "the desktop entry's $command is not the program: ${found:-none}"
+    # A dock knows the program's windows by the class that the desktop entry names: the class of
+    # the settings window, as the X server has it.
+    source "$(dirname "$0")/../../tools/deps.sh"
+    start_xvfb
+    QT_QPA_PLATFORM=xcb "$root/usr/games/zorvik" &
+    game=$!
+    window=
+    for _ in $(seq 100); do
+      window=$(xwininfo -root -tree | awk '/"Настройка"/ { print $1; exit }')
+      [ -n "$window" ] && break
+      sleep 0.1
+    done
+    [ -n "$window" ] || fail "the program's settings window did not show"
+    class=$(xprop -id "$window" WM_CLASS)
+    kill "$game"
+    wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [[ -n $wanted && $class == *", \"$wanted\"" ]] ||
+      fail "the desktop entry's StartupWMClass=$wanted is not the window's $class"
     ;;
   windows)
     x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-xc \

@@ -11,10 +11,10 @@
 #                                      bus comes before: no process is started for it, while the
 #                                      program runs or after it ended
 #   SessionTest.sh commandline PROGRAM --help and --version answered on stdout with status 0 and
-#                                      no display; an unknown option refused in one line on
-#                                      stderr with status 2; none of them opens the display, a
-#                                      Wayland display or the bus they are given; Qt's own options
-#                                      reach Qt
+#                                      no display, and status 1 where that cannot be written;
+#                                      an unknown option refused in one line on stderr with status
+#                                      2; none of them opens the display, a Wayland display or the
+#                                      bus they are given; Qt's own options reach Qt
 set -euo pipefail
 mode=$1
 program=$2
@@ -158,6 +158,19 @@ case $mode in
     done
     grep -q '^Использование: zorvik' "$scratch/help" || fail "--help said: $(cat "$scratch/help")"
     grep -qx 'Зорвик [0-9.]*' "$scratch/version" || fail "--version said: $(cat "$scratch/version")"
+    # An answer that cannot be written, to a full disk or a closed output, is a failure, said.
+    for option in --help --version; do
+      for output in /dev/full closed; do
+        status=0
+        if [ $output = closed ]; then
+          "$program" "$option" >&- 2>"$scratch/err" || status=$?
+        else
+          "$program" "$option" >"$output" 2>"$scratch/err" || status=$?
+        fi
+        [ "$status" -eq 1 ] || fail "$option to $output: exit status $status"
+        grep -q '^zorvik: ' "$scratch/err" || fail "$option to $output said: $(cat "$scratch/err")"
+      done
+    done
     # Listeners where the program would find its X display (the first number whose socket is
     # free), its Wayland display and its session bus: whichever is connected to has been opened.
     # Each answer is given with all three there; on SIGTERM, the listeners say which.
