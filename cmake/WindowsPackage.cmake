@@ -24,8 +24,8 @@ set(CPACK_VERBATIM_VARIABLES ON)  # the NSIS commands below are written as NSIS 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME zorvik-${PROJECT_VERSION}-win32)
 set(CPACK_PACKAGING_INSTALL_PREFIX "")  # the Debian package's /usr has no place here
-# The installer's name differs from the zip's by its "-setup", set once cpack knows the generator.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/data/windows/CPackOptions.cmake)
+# The installer's name differs from the zip's by its "-setup", set once cpack knows the generator
+# (cmake/cpack/Options.cmake).
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt)
 
 # The installer: named "Зорвик", into Program Files\Zorvik by default, and in the list of installed
@@ -42,8 +42,11 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME zorvik.exe)
 # Its version resource, as the program's says it (data/zorvik.rc.in). The folder it offers is the
 # one an earlier install went into, where there is one, so that a new version replaces it there.
 string(JOIN "\\" zorvik_install_key Software "${ZORVIK_VENDOR}" ${CPACK_PACKAGE_INSTALL_REGISTRY_KEY})
+# It keeps no file's time (the installed files take the time they are installed at), so that two
+# builds make the same installer.
 string(CONFIGURE [=[
   Unicode true
+  SetDateSave off
   VIProductVersion @ZORVIK_VERSION_DOTTED@
   VIFileVersion @ZORVIK_VERSION_DOTTED@
   VIAddVersionKey /LANG=1033 CompanyName "@ZORVIK_VENDOR@"
