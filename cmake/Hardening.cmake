@@ -6,9 +6,9 @@
 # start and then read-only (full RELRO), with stack clash and control-flow protection.
 #
 # The Windows program (mingw-w64) takes what keeps it one static program for Windows XP SP3: the
-# stack protector and the checked calls, from GCC's libssp, linked in (it seeds its guard with
-# CryptGenRandom, which every Windows has); terminal-server aware. docs/windows.md says what is
-# left out and why.
+# stack protector and the checked calls, their checks from GCC's libssp and their runtime our own
+# (src/win32/StackProtector.cpp says why), linked into every program; terminal-server aware.
+# docs/windows.md says what is left out and why.
 if(ZORVIK_SANITIZE OR ZORVIK_FUZZ OR MSVC)
   return()
 endif()
@@ -18,6 +18,9 @@ if(WIN32)
   if(MINGW)
     # The flag at the link too, where GCC's driver adds libssp for it.
     add_link_options(-fstack-protector-strong -Wl,--tsaware)
+    add_library(zorvik_stack_protector OBJECT ${PROJECT_SOURCE_DIR}/src/win32/StackProtector.cpp)
+    target_link_libraries(zorvik_stack_protector PUBLIC advapi32)
+    link_libraries(zorvik_stack_protector)
   endif()
   return()
 endif()

@@ -3,9 +3,11 @@
 # version 5.1 at most); an import table that names only Windows' own DLLs (no C or C++ runtime of
 # the compiler's, no API set); and the hardening that the cross toolchain gives it: relocations
 # kept, so that it loads at a random base (ASLR), its data not executable (DEP), terminal-server
-# aware, and the stack protector, whose guard GCC's libssp seeds through CryptGenRandom (in a
-# stripped program, the one trace of it). It has no load-configuration directory (GNU ld makes
-# none), so neither a SafeSEH table nor Control Flow Guard.
+# aware, and the stack protector's runtime, which seeds its guard through RtlGenRandom
+# (SystemFunction036), not libssp's, which loads a cryptographic provider for it
+# (CryptAcquireContextA); win32_hardening_test sees the protector at work. It has no
+# load-configuration directory (GNU ld makes none), so neither a SafeSEH table nor Control Flow
+# Guard.
 # Usage: ProgramTest.sh OBJDUMP zorvik.exe
 set -euo pipefail
 objdump=$1
@@ -32,8 +34,9 @@ done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 grep -q '^[[:space:]]*DYNAMIC_BASE$' <<<"$headers" || fail "no ASLR (DYNAMIC_BASE)"
 grep -q '^[[:space:]]*NX_COMPAT$' <<<"$headers" || fail "no DEP (NX_COMPAT)"
 grep -q '^[[:space:]]*TERMINAL_SERVICE_AWARE$' <<<"$headers" || fail "not terminal-server aware"
-grep -q '^[[:space:]]*[0-9a-f]*[[:space:]]*[0-9]*[[:space:]]*CryptGenRandom$' <<<"$headers" ||
-  fail "no stack protector (libssp's CryptGenRandom)"
+import() { grep -q "^[[:space:]]*[0-9a-f]*[[:space:]]*[0-9]*[[:space:]]*$1\$" <<<"$headers"; }
+import SystemFunction036 || fail "no stack protector's runtime (SystemFunction036)"
+! import CryptAcquireContextA || fail "libssp's runtime, which loads a cryptographic provider"
 grep -q 'Base Relocation Directory \[\.reloc\]' <<<"$headers" || fail "no relocations"
 flags=$(sed -n 's/^Characteristics[[:space:]]*0x//p' <<<"$headers")
 (((16#$flags & 1) == 0)) || fail "relocations stripped"
