@@ -9,9 +9,7 @@ using namespace zorvik;
 
 namespace {
 
-Move Press(Game& game, MouseButton button, CellPos cell) {
-  return PressBoard(game, button, MiddleOf(cell.Col), MiddleOf(cell.Row));
-}
+Move Press(Game& game, MouseButton button, CellPos cell) { return PressCell(game, button, cell); }
 
 int& Code(Game& game, CellPos cell) { return game.Field[cell.Row][cell.Col]; }
 
@@ -56,6 +54,15 @@ TEST(Moves, EmptyCellOpensItsRegionWithItsRimInFloodOrder) {
       EXPECT_EQ(Code(game, {row, col}) >= 100, row != 6 || col != 6) << row << "," << col;
   EXPECT_EQ(Code(game, {5, 5}), 101);
   EXPECT_EQ(game.GameState, StatePlaying);
+}
+
+// A rim cell that touches the empty region at a corner alone opens with it: the flood goes to the
+// four diagonal neighbours as well.
+TEST(Moves, FloodOpensTheRimThatTouchesTheRegionOnlyDiagonally) {
+  Game game = LaidOut(6, 6, {{1, 3}, {3, 1}});
+  const Move move = Press(game, MouseButton::Left, {1, 1});
+  EXPECT_EQ(move.cells, (std::vector<CellPos>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(Code(game, {2, 2}), 102);
 }
 
 TEST(Moves, FloodStopsAtFlagsAndKeepsThem) {
@@ -175,6 +182,15 @@ TEST(Moves, PressesOutsideThePlayingCellsChangeNothing) {
       EXPECT_EQ(game.GameState, StatePlaying);  // the press still starts the game
     }
   }
+}
+
+// The press at a pixel lands on the cell under it, as the readers' hit test finds it.
+TEST(CellUnderPixel, ThePlayingCellThatAPressThereLandsOn) {
+  Game game = LaidOut(6, 8, {{1, 1}});  // 6 down, 8 across
+  EXPECT_EQ(CellUnderPixel(game, 319, 239), (CellPos{6, 8}));
+  EXPECT_FALSE(CellUnderPixel(game, 320, 0));  // the board's last pixel column lies on the ring
+  EXPECT_FALSE(CellUnderPixel(game, -1, 0));
+  EXPECT_EQ(PressBoard(game, MouseButton::Right, 319, 239).cells, (std::vector<CellPos>{{6, 8}}));
 }
 
 TEST(MapPress, TruncatesTowardsZero) {

@@ -26,12 +26,6 @@ std::optional<CellPos> CellOfIndex(const Game& game, int32_t index) {
   return CellPos{index / game.ColCount + 1, index % game.ColCount + 1};
 }
 
-std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y) {
-  const CellPos cell = MapPress(X, Y);
-  if (!IsPlayingCell(game, cell)) return std::nullopt;
-  return cell;
-}
-
 std::optional<CellPos> StepFrom(const Game& game, CellPos cell, CellStep step) {
   const auto within = [&](CellPos to) -> std::optional<CellPos> {
     if (!IsPlayingCell(game, to)) return std::nullopt;

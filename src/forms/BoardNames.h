@@ -20,8 +20,6 @@ int32_t CellCount(const Game& game);
 int32_t IndexOfCell(const Game& game, CellPos cell);
 // None for an index that names no cell.
 std::optional<CellPos> CellOfIndex(const Game& game, int32_t index);
-// The cell under the client pixel (X, Y), as a press there would land; none off the cells.
-std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y);
 // A step from a cell as readers walk a table: to a neighbour by the arrows, stopping at the
 // board's edges, or to the next or previous cell in reading order. None past the edge.
 enum class CellStep { Left, Right, Up, Down, Next, Previous };

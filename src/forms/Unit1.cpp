@@ -56,20 +56,14 @@ CellPos CursorTarget(const Game& game, CellPos at, BoardKey key) {
   }
 }
 
-// The cell's centre, where the keyboard presses as the mouse would.
-Point CentreOf(CellPos cell) {
-  const Rect r = CellRect(cell.Row, cell.Col);
-  return {r.X1 + CellSize / 2, r.Y1 + CellSize / 2};
-}
-
-// A press at the pixel: the move drawn, and the cursor moved to the cell pressed.
+// A press on the cell, or on none off the cells: the move drawn, and the cursor moved to the cell
+// pressed.
 ChangedPixels PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
-                      Point at) {
-  const Move move = PressBoard(game, button, at.X, at.Y);
+                      std::optional<CellPos> cell) {
+  const Move move = PressCell(game, button, cell);
   PaintMove(canvas, game, move);
-  const CellPos pressed = MapPress(at.X, at.Y);
-  const CellPos to = IsPlayingCell(game, pressed) ? pressed : cursor.Cell;
-  ChangedPixels changed = MoveCursor(canvas, cursor, to, !Repainted(move, cursor.Cell));
+  ChangedPixels changed =
+      MoveCursor(canvas, cursor, cell.value_or(cursor.Cell), !Repainted(move, cursor.Cell));
   changed.Drawn = Union(MoveRect(game, move), changed.Drawn);
   return changed;
 }
@@ -123,7 +117,7 @@ Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor) {
 
 ChangedPixels PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor,
                                  MouseButton button, int32_t X, int32_t Y) {
-  return PressAt(canvas, game, cursor, button, {X, Y});
+  return PressAt(canvas, game, cursor, button, CellUnderPixel(game, X, Y));
 }
 
 ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key) {
@@ -132,7 +126,7 @@ ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, 
   if (key == BoardKey::Open || key == BoardKey::Flag) {
     const MouseButton button = key == BoardKey::Open ? MouseButton::Left : MouseButton::Right;
     if (!cueDrawn) ToggleCue(canvas, cursor.Cell);
-    ChangedPixels changed = PressAt(canvas, game, cursor, button, CentreOf(cursor.Cell));
+    ChangedPixels changed = PressAt(canvas, game, cursor, button, cursor.Cell);
     changed.Drawn = Union(CueRect(cursor.Cell), changed.Drawn);
     return changed;
   }

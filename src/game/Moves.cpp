@@ -50,19 +50,28 @@ void OpenCell(Game& game, int32_t Row, int32_t Col, std::vector<CellPos>& opened
   }
 }
 
-Move PressBoard(Game& game, MouseButton button, int32_t X, int32_t Y) {
+std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y) {
+  const CellPos cell = MapPress(X, Y);
+  if (!IsPlayingCell(game, cell)) return std::nullopt;
+  return cell;
+}
+
+Move PressCell(Game& game, MouseButton button, std::optional<CellPos> cell) {
   if (game.GameState == StateOver) return {};
   if (game.GameState == StateFresh) game.GameState = StatePlaying;
-  const CellPos cell = MapPress(X, Y);
-  if (!IsPlayingCell(game, cell)) return {};
+  if (!cell || !IsPlayingCell(game, *cell)) return {};
   switch (button) {
     case MouseButton::Left:
-      return OpenAt(game, cell);
+      return OpenAt(game, *cell);
     case MouseButton::Right:
-      return ToggleFlagAt(game, cell);
+      return ToggleFlagAt(game, *cell);
     default:
       return {};
   }
+}
+
+Move PressBoard(Game& game, MouseButton button, int32_t X, int32_t Y) {
+  return PressCell(game, button, CellUnderPixel(game, X, Y));
 }
 
 }  // namespace zorvik

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Game.h"
@@ -29,10 +30,17 @@ struct Move {
 // moment it opens. The ring's -3 stops the flood at the board's edge and flags stop it inside.
 void OpenCell(Game& game, int32_t Row, int32_t Col, std::vector<CellPos>& opened);
 
-// A press at client pixel (X, Y). A finished game ignores it; a fresh game starts on any press.
-// A press that lands outside the playing cells changes nothing else: a right press on the ring
-// would otherwise leave an invisible flag there that no new game clears and that keeps the game
-// from being won.
+// The playing cell that a press at client pixel (X, Y) lands on (MapPress); none off the playing
+// cells, on the ring or beyond it.
+std::optional<CellPos> CellUnderPixel(const Game& game, int32_t X, int32_t Y);
+
+// A press of `button` on a playing cell, or on none where it landed off them. A finished game
+// ignores it; a fresh game starts on any press. A press on no cell changes nothing else: a right
+// press on the ring would otherwise leave an invisible flag there that no new game clears and that
+// keeps the game from being won.
+Move PressCell(Game& game, MouseButton button, std::optional<CellPos> cell);
+
+// A press at client pixel (X, Y): on the cell under it.
 Move PressBoard(Game& game, MouseButton button, int32_t X, int32_t Y);
 
 }  // namespace zorvik

@@ -303,7 +303,7 @@ TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
   EXPECT_EQ(news.DescriptionOf({1, 1}), "Победа, флажок на мине");
 }
 
-TEST(ReaderTable, CellsInReadingOrderStepsThatStopAtTheEdgesAndTheCellUnderAPixel) {
+TEST(ReaderTable, CellsInReadingOrderAndStepsThatStopAtTheEdges) {
   const Game game = LaidOut(6, 8, {{1, 1}});  // 6 down, 8 across
   EXPECT_EQ(CellCount(game), 48);
   EXPECT_EQ(IndexOfCell(game, {2, 1}), 8);
@@ -323,7 +323,4 @@ TEST(ReaderTable, CellsInReadingOrderStepsThatStopAtTheEdgesAndTheCellUnderAPixe
   for (const Row& row : rows)
     EXPECT_EQ(StepFrom(game, row.from, row.step), row.to)
         << row.from.Row << "," << row.from.Col << " " << static_cast<int>(row.step);
-  EXPECT_EQ(CellUnderPixel(game, 319, 239), (CellPos{6, 8}));
-  EXPECT_FALSE(CellUnderPixel(game, 320, 0));  // the board's last pixel column lies on the ring
-  EXPECT_FALSE(CellUnderPixel(game, -1, 0));
 }
