@@ -1,8 +1,12 @@
 // The windows as the other windows' behaviour reaches them, whatever toolkit has them: any window
-// shown and hidden, and the game window's handlers.
+// shown and hidden, the settings window's fields, and the game window's handlers.
 #pragma once
 
+#include <cstdint>
+
 namespace zorvik {
+
+struct FieldLayout;
 
 class Form {
  public:
@@ -11,6 +15,16 @@ class Form {
 
  protected:
   ~Form() = default;
+};
+
+// The settings window, whose fields the game window reads.
+class SettingsForm : public Form {
+ public:
+  // The value that the field made from `field` (Form3Layout's) gives the game.
+  virtual int32_t ValueOf(const FieldLayout& field) const = 0;
+
+ protected:
+  ~SettingsForm() = default;
 };
 
 // The game window's handlers, as its menu and the settings window call them.

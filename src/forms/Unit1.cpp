@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/BoardNames.h"
+#include "forms/Layouts.h"
 #include "paint/Painter.h"
 
 namespace zorvik {
@@ -56,18 +58,6 @@ CellPos CursorTarget(const Game& game, CellPos at, BoardKey key) {
   }
 }
 
-// A press on the cell, or on none off the cells: the move drawn, and the cursor moved to the cell
-// pressed.
-ChangedPixels PressAt(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
-                      std::optional<CellPos> cell) {
-  const Move move = PressCell(game, button, cell);
-  PaintMove(canvas, game, move);
-  ChangedPixels changed =
-      MoveCursor(canvas, cursor, cell.value_or(cursor.Cell), !Repainted(move, cursor.Cell));
-  changed.Drawn = Union(MoveRect(game, move), changed.Drawn);
-  return changed;
-}
-
 }  // namespace
 
 std::optional<BoardKey> BoardKeyOf(KeyCode key, Modifiers held) {
@@ -102,22 +92,19 @@ Rect CueRect(CellPos cell) {
   return {r.X1 + 2, r.Y1 + 2, r.X2 - 2, r.Y2 - 2};
 }
 
-Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t cellsAcross,
-                     int32_t cellsDown, int32_t mines) {
-  SetUpBoard(game, cellsDown, cellsAcross, mines, random);
-  cursor.Cell = {1, 1};
-  return BoardRect(game.RowCount, game.ColCount);
-}
-
-Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor) {
+void PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor) {
   DrawBoard(canvas, game, game.GameState);
   if (cursor.CueShown) ToggleCue(canvas, cursor.Cell);
-  return BoardRect(game.RowCount, game.ColCount);
 }
 
-ChangedPixels PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor,
-                                 MouseButton button, int32_t X, int32_t Y) {
-  return PressAt(canvas, game, cursor, button, CellUnderPixel(game, X, Y));
+ChangedPixels PressCellAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
+                                std::optional<CellPos> cell) {
+  const Move move = PressCell(game, button, cell);
+  PaintMove(canvas, game, move);
+  ChangedPixels changed =
+      MoveCursor(canvas, cursor, cell.value_or(cursor.Cell), !Repainted(move, cursor.Cell));
+  changed.Drawn = Union(MoveRect(game, move), changed.Drawn);
+  return changed;
 }
 
 ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key) {
@@ -126,49 +113,91 @@ ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, 
   if (key == BoardKey::Open || key == BoardKey::Flag) {
     const MouseButton button = key == BoardKey::Open ? MouseButton::Left : MouseButton::Right;
     if (!cueDrawn) ToggleCue(canvas, cursor.Cell);
-    ChangedPixels changed = PressAt(canvas, game, cursor, button, cursor.Cell);
+    ChangedPixels changed = PressCellAndPaint(canvas, game, cursor, button, cursor.Cell);
     changed.Drawn = Union(CueRect(cursor.Cell), changed.Drawn);
     return changed;
   }
   return MoveCursor(canvas, cursor, CursorTarget(game, cursor.Cell, key), cueDrawn);
 }
 
-Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor) {
+void NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor) {
   NewGame(game, random);
   cursor.Cell = {1, 1};
-  return PaintBoard(canvas, game, cursor);
+  PaintBoard(canvas, game, cursor);
 }
 
-GameWindow::Shown GameWindow::Tell(ChangedPixels changed, CellPos before) {
-  return {changed, readers_.Since(game_, before, cursor_.Cell)};
-}
-
-GameWindow::Shown GameWindow::FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines) {
+void GameWindow::FormCreate(const SettingsForm& Form3) {
   const CellPos before = cursor_.Cell;
-  return Tell({SetUpFromFields(game_, random_, cursor_, cellsAcross, cellsDown, mines)}, before);
+  // The first field holds the cells across, the columns; the second the cells down, the rows.
+  const int32_t cols = Form3.ValueOf(Form3Layout::SpinEdit1);
+  const int32_t rows = Form3.ValueOf(Form3Layout::SpinEdit2);
+  SetUpBoard(game_, rows, cols, Form3.ValueOf(Form3Layout::SpinEdit3), random_);
+  cursor_.Cell = {1, 1};
+  frontEnd_.SetClientSize(BoardPixels(game_.ColCount), BoardPixels(game_.RowCount));
+  TellReaders(readers_.Since(game_, before, cursor_.Cell));
 }
 
-GameWindow::Shown GameWindow::FormPaint(Canvas& canvas) {
-  return {{PaintBoard(canvas, game_, cursor_)}, {}};
-}
+void GameWindow::FormPaint() { PaintBoard(frontEnd_.BoardCanvas(), game_, cursor_); }
 
-GameWindow::Shown GameWindow::FormMouseDown(Canvas& canvas, MouseButton button, int32_t X,
-                                            int32_t Y) {
+void GameWindow::FormMouseDown(MouseButton button, int32_t X, int32_t Y) {
   const CellPos before = cursor_.Cell;
-  return Tell(PressBoardAndPaint(canvas, game_, cursor_, button, X, Y), before);
+  Show(PressCellAndPaint(frontEnd_.BoardCanvas(), game_, cursor_, button,
+                         CellUnderPixel(game_, X, Y)),
+       before);
 }
 
-std::optional<GameWindow::Shown> GameWindow::FormKeyDown(Canvas& canvas, KeyCode key,
-                                                         Modifiers held) {
+bool GameWindow::FormKeyDown(KeyCode key, Modifiers held) {
   const std::optional<BoardKey> board = BoardKeyOf(key, held);
-  if (!board) return std::nullopt;
+  if (!board) return false;
   const CellPos before = cursor_.Cell;
-  return Tell(PressKeyAndPaint(canvas, game_, cursor_, *board), before);
+  Show(PressKeyAndPaint(frontEnd_.BoardCanvas(), game_, cursor_, *board), before);
+  return true;
 }
 
-GameWindow::Shown GameWindow::N2Click(Canvas& canvas) {
+void GameWindow::N2Click() {
   const CellPos before = cursor_.Cell;
-  return Tell({NewGameAndPaint(canvas, game_, random_, cursor_)}, before);
+  NewGameAndPaint(frontEnd_.BoardCanvas(), game_, random_, cursor_);
+  Show({BoardRect(game_.RowCount, game_.ColCount)}, before);
+}
+
+void GameWindow::BoardEnter() {
+  if (readers_.Listening() && frontEnd_.BoardHasFocus())
+    frontEnd_.TellReaders({ReaderEvent::Kind::Focus, cursor_.Cell});
+}
+
+void GameWindow::PrepareCanvas() { PrepareDigits(frontEnd_.BoardCanvas()); }
+
+std::string GameWindow::ReaderName(std::optional<CellPos> cell) const {
+  return cell ? CellName(game_, *cell) : std::string(BoardName);
+}
+
+std::string GameWindow::ReaderDescription(std::optional<CellPos> cell) const {
+  return cell ? readers_.DescriptionOf(*cell) : GameOutcome(game_);
+}
+
+std::optional<CellPos> GameWindow::ReaderFocus() const {
+  if (!frontEnd_.BoardHasFocus()) return std::nullopt;
+  return cursor_.Cell;
+}
+
+void GameWindow::Show(const ChangedPixels& changed, CellPos before) {
+  frontEnd_.ShowChanged(changed);
+  TellReaders(readers_.Since(game_, before, cursor_.Cell));
+}
+
+void GameWindow::TellReaders(const ReaderNews::News& news) {
+  using Kind = ReaderEvent::Kind;
+  if (news.NewBoard) frontEnd_.TellReaders({Kind::NewTable});
+  for (const CellPos cell : news.Renamed) frontEnd_.TellReaders({Kind::Renamed, cell});
+  if (news.Outcome) frontEnd_.TellReaders({Kind::Outcome});
+  if (!(news.FocusMoved || news.Pressed) || !frontEnd_.BoardHasFocus()) return;
+  if (news.FocusMoved) frontEnd_.TellReaders({Kind::Focus, cursor_.Cell});
+  if (news.Pressed) frontEnd_.TellReaders({Kind::News, cursor_.Cell});
+}
+
+void ShowSettingsWindow(Form& Form3, Form& Form1) {
+  Form3.ShowForm();
+  Form1.HideForm();
 }
 
 bool ClickMenuItem(GameForm& form, int32_t number) {

@@ -1,9 +1,12 @@
-// What the game window does, whatever toolkit shows it. A front end's handler unpacks its event,
-// calls one of these with the window's model and canvas, and shows the client pixels it returns.
+// What the game window does and decides, whatever toolkit shows it. Each front end's window
+// implements GameWindowFrontEnd, the few things that this asks of a window (as a mid-end asks its
+// front end to draw and show), and each of its handlers unpacks its toolkit's event into one call
+// of GameWindow's.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "forms/FormHandlers.h"
 #include "forms/Keys.h"
@@ -42,53 +45,93 @@ struct ChangedPixels {
   bool operator==(const ChangedPixels&) const = default;
 };
 
-// The board set up afresh from the settings fields' values, as the creation handler does: a first
-// game is laid out and the cursor goes to the top-left cell. The client area takes the size
-// returned, the board's, which is painted whole before it shows.
-Rect SetUpFromFields(Game& game, RandomSource& random, BoardCursor& cursor, int32_t cellsAcross,
-                     int32_t cellsDown, int32_t mines);
-
 // The whole board repainted from the model, in the mode of the game's state, with the cue.
-Rect PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor);
+void PaintBoard(Canvas& canvas, const Game& game, const BoardCursor& cursor);
 
-// A press of `button` at client pixel (X, Y): the move, drawn at once, and the cursor moved to the
-// cell pressed. The pixels it changed, empty when it changed none.
-ChangedPixels PressBoardAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor,
-                                 MouseButton button, int32_t X, int32_t Y);
+// A press of `button` on a playing cell, or on none where it landed off them: the move, drawn at
+// once, and the cursor moved to the cell pressed. The pixels it changed, empty when it changed
+// none.
+ChangedPixels PressCellAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, MouseButton button,
+                                std::optional<CellPos> cell);
 
-// A key of the board: the cursor moved, stopping at the edges, or a press at its cell's centre,
-// as the mouse would make it; the first key shows the cue. The pixels it changed.
+// A key of the board: the cursor moved, stopping at the edges, or a press on its cell, as the
+// mouse would make it; the first key shows the cue. The pixels it changed.
 ChangedPixels PressKeyAndPaint(Canvas& canvas, Game& game, BoardCursor& cursor, BoardKey key);
 
 // A new layout on the current board, every cell drawn covered, the cursor at the top-left cell.
-Rect NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor);
+void NewGameAndPaint(Canvas& canvas, Game& game, RandomSource& random, BoardCursor& cursor);
 
-// The game window's state and handlers, whatever toolkit shows it: the program's one game, the
-// random source its layouts come from, the keyboard's cursor and what the screen readers have been
-// told. A front end's TForm1 unpacks its toolkit's event, calls the handler with the window's
-// canvas, and shows what it returns.
+// One thing for the screen readers to hear, which each front end tells on its toolkit's own path.
+struct ReaderEvent {
+  enum class Kind {
+    NewTable,  // the board is another table, of another size: readers read it afresh
+    Renamed,   // the cell's name changed
+    Outcome,   // the board's description, the game's end, came or went
+    Focus,     // the readers' focus is on the cell
+    News,      // the cell has news of a press, its description
+  };
+  Kind What;
+  CellPos Cell{};  // of Renamed, Focus and News
+  bool operator==(const ReaderEvent&) const = default;
+};
+
+// What the game window's behaviour asks of the window that shows it.
+class GameWindowFrontEnd {
+ public:
+  // The canvas that draws on what the client area shows, for the handler that runs now.
+  virtual Canvas& BoardCanvas() = 0;
+  // Shows at once the pixels a handler drew: a toolkit that keeps the window's pixels copies them
+  // to the screen; one that drew on the screen itself has nothing left to do.
+  virtual void ShowChanged(const ChangedPixels& changed) = 0;
+  // The client area takes the board's size.
+  virtual void SetClientSize(int32_t width, int32_t height) = 0;
+  // Whether the board has the keyboard's focus, which the readers' focus follows.
+  virtual bool BoardHasFocus() const = 0;
+  // Tells the screen readers one event.
+  virtual void TellReaders(const ReaderEvent& event) = 0;
+
+ protected:
+  ~GameWindowFrontEnd() = default;
+};
+
+// The game window's state and handlers: the program's one game, the random source its layouts
+// come from, the keyboard's cursor and what the screen readers have been told. Every handler draws
+// what it changes at once on the front end's canvas and shows it, and then tells the readers.
 class GameWindow {
  public:
-  // What a handler leaves to show: the client pixels it changed, and the news for the readers.
-  struct Shown {
-    ChangedPixels Changed{};
-    ReaderNews::News News;
-  };
+  explicit GameWindow(GameWindowFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
-  // The board set up afresh from the settings fields' values; what it returns to show, as drawn,
-  // is the whole board, the client area's size.
-  Shown FormCreate(int32_t cellsAcross, int32_t cellsDown, int32_t mines);
-  Shown FormPaint(Canvas& canvas);
-  Shown FormMouseDown(Canvas& canvas, MouseButton button, int32_t X, int32_t Y);
-  // Nothing for a key the board does not take, which goes on to the window.
-  std::optional<Shown> FormKeyDown(Canvas& canvas, KeyCode key, Modifiers held);
-  Shown N2Click(Canvas& canvas);  // "Новая игра"
+  // The board set up afresh from the settings window's fields (SpinEdit1 the cells across,
+  // SpinEdit2 the cells down, SpinEdit3 the mines): a first game laid out, the cursor at the
+  // top-left cell and the client area sized to the board, which is painted whole before it shows.
+  void FormCreate(const SettingsForm& Form3);
+  // The whole board repainted from the model, as the window system asks.
+  void FormPaint();
+  // A press of `button` at client pixel (X, Y): the player's move on the cell under it.
+  void FormMouseDown(MouseButton button, int32_t X, int32_t Y);
+  // A key on the board: the cursor moved, or a press at it. False for a key the board does not
+  // take, which goes on to the window.
+  bool FormKeyDown(KeyCode key, Modifiers held);
+  void N2Click();  // "Новая игра"
+  // The board has taken the keyboard's focus: so has the cursor's cell, for the readers.
+  void BoardEnter();
+  // Readies the canvas for the digits of the first open, drawing nothing: done once where no one
+  // waits for it, the first press that opens a digit costs what a later one does.
+  void PrepareCanvas();
 
-  // A screen reader asks for the board: from now on it is told what changes.
+  // The board as the readers read it. Their first question makes them listeners, told from now
+  // on what changes. Each text is the board's, or with a cell the cell's: the names are "Поле" and
+  // what each cell shows; the board's description is the game's end, a cell's the news of a press
+  // there.
   void ReaderAsked() { readers_.Asked(game_); }
-  bool ReadersListening() const { return readers_.Listening(); }
-  const std::string& ReaderDescriptionOf(CellPos cell) const {
-    return readers_.DescriptionOf(cell);
+  std::string ReaderName(std::optional<CellPos> cell = std::nullopt) const;
+  std::string ReaderDescription(std::optional<CellPos> cell = std::nullopt) const;
+  // The cell with the readers' focus: the cursor's, while the board has the keyboard's focus.
+  std::optional<CellPos> ReaderFocus() const;
+  // The cell that a reader's point at client pixel (X, Y) hits, as a press would land there; none
+  // off the cells.
+  std::optional<CellPos> ReaderCellAt(int32_t X, int32_t Y) const {
+    return CellUnderPixel(game_, X, Y);
   }
 
   Game& game() { return game_; }
@@ -96,9 +139,15 @@ class GameWindow {
   const BoardCursor& cursor() const { return cursor_; }
 
  private:
-  // The handler's pixels, with the news of what it changed, the cursor having been at `before`.
-  Shown Tell(ChangedPixels changed, CellPos before);
+  // Shows what a handler drew, and tells the readers what it changed, the cursor having been at
+  // `before`.
+  void Show(const ChangedPixels& changed, CellPos before);
+  // What the readers hear of a handler, in this order: a new table, the cells renamed, the game's
+  // end coming or going; then, only while the board has the focus, the focus moving to the cursor
+  // and the news of a press there.
+  void TellReaders(const ReaderNews::News& news);
 
+  GameWindowFrontEnd& frontEnd_;
   Game game_;
   ClockRandom random_;
   BoardCursor cursor_;
@@ -109,6 +158,10 @@ class GameWindow {
 // is the main window; the game window, hidden, would leave the program running with no window to
 // reach it by.
 inline void CloseMainWindow(GameForm& Form1) { Form1.N4Click(); }
+
+// "Настройка": the settings window shown, then the game window hidden. The game stays in the model
+// as it is until the settings are confirmed again.
+void ShowSettingsWindow(Form& Form3, Form& Form1);
 
 // Runs the handler of the menu item with that number (MainMenu1's); false when the item has none,
 // as a submenu or the separator.

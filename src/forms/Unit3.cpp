@@ -9,9 +9,4 @@ void ConfirmSettings(GameForm& Form1, Form& Form3) {
   Form3.HideForm();
 }
 
-void ShowSettings(Form& Form3, Form& Form1) {
-  Form3.ShowForm();
-  Form1.HideForm();
-}
-
 }  // namespace zorvik

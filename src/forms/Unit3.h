@@ -11,8 +11,4 @@ namespace zorvik {
 // the still hidden window), the game window shown, the settings window hidden.
 void ConfirmSettings(GameForm& Form1, Form& Form3);
 
-// "Настройка": the settings window shown, then the game window hidden. The game stays in the model
-// as it is until the settings are confirmed again.
-void ShowSettings(Form& Form3, Form& Form1);
-
 }  // namespace zorvik

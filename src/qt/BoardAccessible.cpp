@@ -14,7 +14,9 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
  public:
   CellAccessible(BoardView* board, CellPos cell) : board_(board), cell_(cell) {}
 
-  bool isValid() const override { return board_ && IsPlayingCell(board_->model().game(), cell_); }
+  bool isValid() const override {
+    return board_ && IsPlayingCell(board_->behaviour().game(), cell_);
+  }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return board_ ? board_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -27,7 +29,7 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   QString text(QAccessible::Text type) const override {
     if (!isValid()) return {};
     if (type == QAccessible::Name)
-      return QString::fromStdString(CellName(board_->model().game(), cell_));
+      return QString::fromStdString(board_->behaviour().ReaderName(cell_));
     if (type == QAccessible::Description)
       return static_cast<BoardAccessible*>(parent())->descriptionOf(cell_);
     return {};
@@ -42,7 +44,7 @@ class CellAccessible final : public QAccessibleInterface, public QAccessibleTabl
   QAccessible::State state() const override {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = board_ && board_->hasFocus() && board_->model().cursor().Cell == cell_;
+    state.focused = board_ && board_->behaviour().ReaderFocus() == cell_;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -73,7 +75,7 @@ QAccessibleInterface* MakeBoardAccessible(const QString&, QObject* object) {
 }  // namespace
 
 BoardAccessible::BoardAccessible(BoardView* board) : QAccessibleWidget(board, QAccessible::Table) {
-  board->model().ReaderAsked();
+  board->behaviour().ReaderAsked();
 }
 
 BoardAccessible::~BoardAccessible() {
@@ -93,22 +95,23 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString BoardAccessible::text(QAccessible::Text type) const {
-  if (type == QAccessible::Name)
-    return QString::fromUtf8(BoardName.data(), static_cast<qsizetype>(BoardName.size()));
+  if (type == QAccessible::Name) return QString::fromStdString(board()->behaviour().ReaderName());
   if (type == QAccessible::Description)
-    return QString::fromStdString(GameOutcome(board()->model().game()));
+    return QString::fromStdString(board()->behaviour().ReaderDescription());
   return QAccessibleWidget::text(type);
 }
 
-int BoardAccessible::rowCount() const { return board()->model().game().RowCount; }
+const Game& BoardAccessible::game() const { return board()->behaviour().game(); }
 
-int BoardAccessible::columnCount() const { return board()->model().game().ColCount; }
+int BoardAccessible::rowCount() const { return game().RowCount; }
 
-int BoardAccessible::childCount() const { return CellCount(board()->model().game()); }
+int BoardAccessible::columnCount() const { return game().ColCount; }
+
+int BoardAccessible::childCount() const { return CellCount(game()); }
 
 QAccessibleInterface* BoardAccessible::cellOf(CellPos cell) const {
-  if (!IsPlayingCell(board()->model().game(), cell)) return nullptr;
-  const int index = IndexOfCell(board()->model().game(), cell);
+  if (!IsPlayingCell(game(), cell)) return nullptr;
+  const int index = IndexOfCell(game(), cell);
   auto found = cells_.find(index);
   if (found != cells_.end()) {
     QAccessibleInterface* known = QAccessible::accessibleInterface(found->second);
@@ -130,7 +133,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
-  const std::optional<CellPos> cell = CellOfIndex(board()->model().game(), index);
+  const std::optional<CellPos> cell = CellOfIndex(game(), index);
   return cell ? cellOf(*cell) : nullptr;
 }
 
@@ -138,7 +141,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell =
       child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
   if (cell == nullptr) return -1;
-  return IndexOfCell(board()->model().game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
+  return IndexOfCell(game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -147,36 +150,40 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPointF shown = board()->mapFromGlobal(QPointF(x, y));
   if (!QRectF(board()->rect()).contains(shown)) return nullptr;
   const QPoint at = board()->toBoard(shown);
-  const std::optional<CellPos> cell = CellUnderPixel(board()->model().game(), at.x(), at.y());
+  const std::optional<CellPos> cell = board()->behaviour().ReaderCellAt(at.x(), at.y());
   return cell ? cellOf(*cell) : nullptr;
 }
 
-void BoardAccessible::tell(const ReaderNews::News& news) {
-  if (news.NewBoard) {
-    QAccessibleTableModelChangeEvent reset(board(), QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
+void BoardAccessible::relay(const ReaderEvent& event) {
+  switch (event.What) {
+    case ReaderEvent::Kind::NewTable: {
+      QAccessibleTableModelChangeEvent reset(board(), QAccessibleTableModelChangeEvent::ModelReset);
+      QAccessible::updateAccessibility(&reset);
+      return;
+    }
+    case ReaderEvent::Kind::Renamed: {
+      QAccessibleEvent renamed(cellOf(event.Cell), QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+      return;
+    }
+    case ReaderEvent::Kind::Outcome:
+      TellDescriptionChanged(this);
+      return;
+    case ReaderEvent::Kind::Focus: {
+      QAccessibleEvent focus(cellOf(event.Cell), QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+      return;
+    }
+    case ReaderEvent::Kind::News:
+      tellNews(cellOf(event.Cell));
+      return;
   }
-  for (const CellPos cell : news.Renamed) {
-    QAccessibleEvent renamed(cellOf(cell), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-  }
-  if (news.Outcome) TellDescriptionChanged(this);
-  if (news.FocusMoved) tellFocus();
-  if (news.Pressed) tellPress();
 }
 
-void BoardAccessible::tellFocus() {
-  if (!board()->hasFocus()) return;
-  QAccessibleEvent focus(cellOf(board()->model().cursor().Cell), QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
-}
-
-void BoardAccessible::tellPress() {
-  if (!board()->hasFocus()) return;
+void BoardAccessible::tellNews(QAccessibleInterface* cell) {
   // Orca keeps the last description it heard of each object and says nothing when the new one is
   // the same: a flag set, taken off and set again would go unheard. So the news is first told
   // gone, then told.
-  QAccessibleInterface* cell = cellOf(board()->model().cursor().Cell);
   for (const bool blank : {true, false}) {
     descriptionsBlank_ = blank;
     TellDescriptionChanged(cell);
@@ -185,11 +192,12 @@ void BoardAccessible::tellPress() {
 
 QString BoardAccessible::descriptionOf(CellPos cell) const {
   if (descriptionsBlank_) return {};
-  return QString::fromStdString(board()->model().ReaderDescriptionOf(cell));
+  return QString::fromStdString(board()->behaviour().ReaderDescription(cell));
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-  return board()->hasFocus() ? cellOf(board()->model().cursor().Cell) : nullptr;
+  const std::optional<CellPos> focus = board()->behaviour().ReaderFocus();
+  return focus ? cellOf(*focus) : nullptr;
 }
 
 }  // namespace zorvik

@@ -1,11 +1,13 @@
 // The board as screen readers meet it through Qt's accessibility (AT-SPI on Linux): a table of
-// cells, each named by the forms layer from the model, the keyboard's cursor their focus.
+// cells, whose every answer is the game window's behaviour's (GameWindow's Reader...), and through
+// which what the behaviour tells the readers goes out as Qt's events.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <map>
 
-#include "forms/ReaderNews.h"
+#include "forms/Unit1.h"
+#include "game/Game.h"
 #include "game/Geometry.h"
 
 namespace zorvik {
@@ -22,11 +24,8 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   static void InstallFactory();
   // The interface of a cell of the board as it is now.
   QAccessibleInterface* cellOf(CellPos cell) const;
-  // Tells the readers a handler's news: the cells it renamed, the game's end coming or going,
-  // and, while the board has the focus, the cursor's move and the news of a press at its cell.
-  void tell(const ReaderNews::News& news);
-  // The focus on the cursor's cell, where the board has it.
-  void tellFocus();
+  // Tells the readers the event as Qt's accessibility event of the board or the cell.
+  void relay(const ReaderEvent& event);
   // A cell's description: the news of a press there.
   QString descriptionOf(CellPos cell) const;
 
@@ -62,7 +61,9 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
 
  private:
   BoardView* board() const;
-  void tellPress();
+  const Game& game() const;
+  // The cell's description told changed, as readers that keep the last one still hear it.
+  void tellNews(QAccessibleInterface* cell);
 
   // The cells' interfaces, made as they are asked for, by their index row by row.
   mutable std::map<int, QAccessible::Id> cells_;

@@ -26,11 +26,8 @@ QRegion ExposedRegion(const QExposeEvent& event) {
 
 }  // namespace
 
-BoardView::BoardView(TForm1& form, GameWindow& model)
-    : QWidget(&form),
-      form_(form),
-      model_(model),
-      canvas_(std::make_unique<QtCanvas>(surface_, form.font())) {
+BoardView::BoardView(TForm1& form)
+    : QWidget(&form), form_(form), canvas_(std::make_unique<QtCanvas>(surface_, form.font())) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);  // the keyboard plays on the board
   canvas_->SetPixelsPerInch(FormsDpi());
@@ -41,8 +38,12 @@ BoardView::~BoardView() = default;
 
 Canvas& BoardView::canvas() { return *canvas_; }
 
-void BoardView::setBoardSize(const Rect& board) {
-  surface_ = QImage(board.X2, board.Y2, QImage::Format_RGB32);
+GameWindow& BoardView::behaviour() { return form_.behaviour(); }
+
+const GameWindow& BoardView::behaviour() const { return form_.behaviour(); }
+
+void BoardView::setBoardSize(int32_t width, int32_t height) {
+  surface_ = QImage(width, height, QImage::Format_RGB32);
 }
 
 void BoardView::setRatio(int32_t ratio) {
@@ -100,7 +101,7 @@ void BoardView::focusInEvent(QFocusEvent* event) {
   // Qt tells the readers of the board's own focus after this handler, and a reader keeps the
   // focus it heard last: the cell's focus is told after it.
   QMetaObject::invokeMethod(
-      this, [this] { form_.tellReadersFocus(); }, Qt::QueuedConnection);
+      this, [this] { behaviour().BoardEnter(); }, Qt::QueuedConnection);
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {

@@ -20,16 +20,16 @@ class TForm1;
 // drawn at (below the screen's where the board would not fit the screen at that).
 class BoardView final : public QWidget {
  public:
-  // Of `form`, showing its `model`.
-  BoardView(TForm1& form, GameWindow& model);
+  // Of `form`, whose behaviour it shows.
+  explicit BoardView(TForm1& form);
   ~BoardView() override;
 
   Canvas& canvas();
-  GameWindow& model() { return model_; }
-  const GameWindow& model() const { return model_; }
+  GameWindow& behaviour();
+  const GameWindow& behaviour() const;
   // The board's pixels alone, however large the window is made.
   const QImage& surface() const { return surface_; }
-  void setBoardSize(const Rect& board);
+  void setBoardSize(int32_t width, int32_t height);
   int32_t ratio() const { return ratio_; }
   void setRatio(int32_t ratio);
   // The size, in Qt's logical pixels, that shows the whole board at its ratio.
@@ -57,7 +57,6 @@ class BoardView final : public QWidget {
   qreal scale() const;  // of the board's pixels to the view's logical pixels
 
   TForm1& form_;
-  GameWindow& model_;
   QImage surface_;
   int32_t ratio_ = 1;
   // What the window's drawing sets stays set, and the canvas keeps what it has worked out.

@@ -6,8 +6,6 @@
 #include <QWindow>
 
 #include "forms/Layouts.h"
-#include "forms/Unit3.h"
-#include "paint/Painter.h"
 #include "qt/BoardAccessible.h"
 #include "qt/Frames.h"
 #include "qt/Looks.h"
@@ -33,7 +31,7 @@ TForm1::TForm1() {
   ApplyWindowLooks(*this);
   HoldOnScreen(*this);
   move(DesignedCorner());
-  board_ = new BoardView(*this, window_);
+  board_ = new BoardView(*this);
   setCentralWidget(board_);
   setFocusProxy(board_);  // the window's keys go to the board
 }
@@ -67,15 +65,10 @@ void TForm1::makeMainMenu() {
   N6 = MainMenu1->findChild<QAction*>("N6");
 }
 
-void TForm1::FormCreate() {
-  const GameWindow::Shown shown = window_.FormCreate(
-      Form3->SpinEdit1->Value(), Form3->SpinEdit2->Value(), Form3->SpinEdit3->Value());
-  setClientSize(shown.Changed.Drawn);
-  tellReaders(shown.News);
-}
+void TForm1::FormCreate() { behaviour_.FormCreate(*Form3); }
 
-void TForm1::setClientSize(const Rect& board) {
-  board_->setBoardSize(board);
+void TForm1::SetClientSize(int32_t width, int32_t height) {
+  board_->setBoardSize(width, height);
   board_->resize(board_->boardViewSize());
   // A maximised window stays so: the board's size is the one it takes when it is restored.
   if (isVisible() && !isMaximized()) fitClientSize();
@@ -135,8 +128,6 @@ void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
-void TForm1::FormPaint() { window_.FormPaint(board_->canvas()); }
-
 MouseButton ButtonOf(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -151,41 +142,29 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }
 
 void TForm1::FormMouseDown(Qt::MouseButton Button, int X, int Y) {
-  showNow(window_.FormMouseDown(board_->canvas(), ButtonOf(Button), X, Y));
+  behaviour_.FormMouseDown(ButtonOf(Button), X, Y);
 }
 
 bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers held) {
-  const auto shown = window_.FormKeyDown(board_->canvas(), KeyCodeOf(Key), ModifiersOf(held));
-  if (shown) showNow(*shown);
-  return shown.has_value();
+  return behaviour_.FormKeyDown(KeyCodeOf(Key), ModifiersOf(held));
 }
 
-void TForm1::PrepareCanvas() { PrepareDigits(board_->canvas()); }
+Canvas& TForm1::BoardCanvas() { return board_->canvas(); }
 
-void TForm1::N2Click() { showNow(window_.N2Click(board_->canvas())); }
+void TForm1::ShowChanged(const ChangedPixels& changed) { board_->showNow(changed); }
 
-void TForm1::showNow(const GameWindow::Shown& shown) {
-  board_->showNow(shown.Changed);
-  tellReaders(shown.News);
-}
+bool TForm1::BoardHasFocus() const { return board_->hasFocus(); }
 
-void TForm1::tellReaders(const ReaderNews::News& news) {
-  if (window_.ReadersListening()) boardInterface()->tell(news);
-}
-
-void TForm1::tellReadersFocus() {
-  if (window_.ReadersListening()) boardInterface()->tellFocus();
-}
-
-BoardAccessible* TForm1::boardInterface() const {
-  return static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_));
+void TForm1::TellReaders(const ReaderEvent& event) {
+  // Only a reader that has asked for the board is told, and its asking made the interface.
+  static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_))->relay(event);
 }
 
 void TForm1::N4Click() { QCoreApplication::exit(0); }
 
 void TForm1::N6Click() { AboutBox->exec(); }
 
-void TForm1::N7Click() { ShowSettings(*Form3, *this); }
+void TForm1::N7Click() { ShowSettingsWindow(*Form3, *this); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();

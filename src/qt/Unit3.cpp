@@ -93,6 +93,10 @@ QSize TForm3::OuterSize() const { return ScaledPlace(L::Place, ratio_).size(); }
 
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 
+int32_t TForm3::ValueOf(const FieldLayout& field) const {
+  return findChild<const TSpinEdit*>(ToQString(field.Control.Name))->Value();
+}
+
 void TForm3::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   // The program's first frame, which is on the screen as soon as the window is painted: while the

@@ -13,7 +13,7 @@ namespace zorvik {
 
 class TSpinEdit;
 
-class TForm3 final : public QWidget, public Form {
+class TForm3 final : public QWidget, public SettingsForm {
   // First, as the controls are laid out at it.
   const int32_t ratio_;
   // Asked before the controls are made: the window manager answers while they are.
@@ -25,6 +25,7 @@ class TForm3 final : public QWidget, public Form {
   void BitBtn1Click();
   void ShowForm() override { show(); }
   void HideForm() override { hide(); }
+  int32_t ValueOf(const FieldLayout& field) const override;
 
   QLabel* Label1;
   QLabel* Label2;

@@ -29,9 +29,9 @@ RECT ToScreen(HWND window, const Rect& r) {
 // then answers that it is no longer connected.
 class BoardAccessible final : public AccessibleObject {
  public:
-  BoardAccessible(HWND window, const GameWindow& form)
-      : window_(window), game_(&form.game()), cursor_(&form.cursor()), form_(&form) {}
-  void Disconnect() { game_ = nullptr; }
+  BoardAccessible(HWND window, const GameWindow& behaviour)
+      : window_(window), behaviour_(&behaviour) {}
+  void Disconnect() { behaviour_ = nullptr; }
 
   // No type information: readers call the methods through the interface itself.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -51,13 +51,13 @@ class BoardAccessible final : public AccessibleObject {
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     return Calls().CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
                                              reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (count == nullptr) return E_POINTER;
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     *count = ChildCount();
     return S_OK;
   }
@@ -69,17 +69,11 @@ class BoardAccessible final : public AccessibleObject {
     return known != S_OK ? known : S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT id, BSTR* name) override {
-    return GiveText(id, name, [this](LONG child) -> std::string {
-      return child == CHILDID_SELF ? std::string(BoardName)
-                                   : CellName(*game_, CellOfChild(*game_, child));
-    });
+    return GiveText(id, name, [this](LONG child) { return behaviour_->ReaderName(CellOf(child)); });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT id, BSTR* description) override {
-    // The board's is the game's end; a cell's, the news of a press there.
-    return GiveText(id, description, [this](LONG child) {
-      return child == CHILDID_SELF ? GameOutcome(*game_)
-                                   : form_->ReaderDescriptionOf(CellOfChild(*game_, child));
-    });
+    return GiveText(id, description,
+                    [this](LONG child) { return behaviour_->ReaderDescription(CellOf(child)); });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT id, VARIANT* role) override {
     if (role == nullptr) return E_POINTER;
@@ -99,7 +93,7 @@ class BoardAccessible final : public AccessibleObject {
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (focus == nullptr) return E_POINTER;
     focus->vt = VT_EMPTY;
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     const std::optional<LONG> child = FocusedChild();
     return child ? GiveNumber(focus, *child) : S_FALSE;
   }
@@ -127,14 +121,14 @@ class BoardAccessible final : public AccessibleObject {
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* hit) override {
     if (hit == nullptr) return E_POINTER;
     hit->vt = VT_EMPTY;
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     POINT at{x, y};
     ScreenToClient(window_, &at);
     RECT client{};
     GetClientRect(window_, &client);
     if (!PtInRect(&client, at)) return GiveNothing(hit);
-    const std::optional<CellPos> cell = CellUnderPixel(*game_, at.x, at.y);
-    return GiveNumber(hit, cell ? ChildIdOf(*game_, *cell) : CHILDID_SELF);
+    const std::optional<CellPos> cell = behaviour_->ReaderCellAt(at.x, at.y);
+    return GiveNumber(hit, cell ? ChildIdOf(game(), *cell) : CHILDID_SELF);
   }
 
   // Nothing more to read or do: no value, help, shortcut, selection or default action.
@@ -156,7 +150,7 @@ class BoardAccessible final : public AccessibleObject {
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (selection == nullptr) return E_POINTER;
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     return GiveNothing(selection);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT id) override {
@@ -173,11 +167,17 @@ class BoardAccessible final : public AccessibleObject {
  private:
   ~BoardAccessible() override = default;
 
-  LONG ChildCount() const { return CellCount(*game_); }
+  const Game& game() const { return behaviour_->game(); }
+  LONG ChildCount() const { return CellCount(game()); }
+  // The cell of a child id that Check has let through; none for the board itself.
+  std::optional<CellPos> CellOf(LONG child) const {
+    if (child == CHILDID_SELF) return std::nullopt;
+    return CellOfChild(game(), child);
+  }
 
   // S_OK when the board is still there and `id` names it (CHILDID_SELF) or one of its cells.
   HRESULT Check(const VARIANT& id, LONG* child = nullptr) const {
-    if (game_ == nullptr) return CO_E_OBJNOTCONNECTED;
+    if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
     if (id.vt != VT_I4 || id.lVal < CHILDID_SELF || id.lVal > ChildCount()) return E_INVALIDARG;
     if (child != nullptr) *child = id.lVal;
     return S_OK;
@@ -186,7 +186,7 @@ class BoardAccessible final : public AccessibleObject {
   // In client pixels: the whole client area for the board.
   Rect CellPlace(LONG child) const {
     if (child != CHILDID_SELF) {
-      const CellPos cell = CellOfChild(*game_, child);
+      const CellPos cell = CellOfChild(game(), child);
       return CellRect(cell.Row, cell.Col);
     }
     RECT client{};
@@ -195,8 +195,9 @@ class BoardAccessible final : public AccessibleObject {
   }
 
   std::optional<LONG> FocusedChild() const {
-    if (GetFocus() != window_) return std::nullopt;
-    return ChildIdOf(*game_, cursor_->Cell);
+    const std::optional<CellPos> focus = behaviour_->ReaderFocus();
+    if (!focus) return std::nullopt;
+    return ChildIdOf(game(), *focus);
   }
 
   // The board's first and last cell; from a cell, the steps a table takes.
@@ -208,9 +209,9 @@ class BoardAccessible final : public AccessibleObject {
     }
     const std::optional<CellStep> step = StepOf(direction);
     if (!step) return std::nullopt;  // a cell has no children
-    const std::optional<CellPos> to = StepFrom(*game_, CellOfChild(*game_, from), *step);
+    const std::optional<CellPos> to = StepFrom(game(), CellOfChild(game(), from), *step);
     if (!to) return std::nullopt;
-    return ChildIdOf(*game_, *to);
+    return ChildIdOf(game(), *to);
   }
 
   static std::optional<CellStep> StepOf(LONG direction) {
@@ -251,12 +252,11 @@ class BoardAccessible final : public AccessibleObject {
   }
 
   HWND window_;
-  const Game* game_;  // none once the window is gone
-  const BoardCursor* cursor_;
-  const GameWindow* form_;
+  const GameWindow* behaviour_;  // none once the window is gone
 };
 
-BoardReaders::BoardReaders(const HWND& window, GameWindow& form) : window_(window), form_(form) {}
+BoardReaders::BoardReaders(const HWND& window, GameWindow& behaviour)
+    : window_(window), behaviour_(behaviour) {}
 
 BoardReaders::~BoardReaders() {
   if (board_ == nullptr) return;
@@ -267,29 +267,31 @@ BoardReaders::~BoardReaders() {
 LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
   if (!Calls().Loaded()) return 0;
   if (board_ == nullptr) {
-    board_ = new BoardAccessible(window_, form_);
-    form_.ReaderAsked();
+    board_ = new BoardAccessible(window_, behaviour_);
+    behaviour_.ReaderAsked();
   }
   return AnswerWith(board_, flags);
 }
 
-void BoardReaders::Tell(const ReaderNews::News& news) {
-  if (news.NewBoard) NotifyWinEvent(EVENT_OBJECT_REORDER, window_, OBJID_CLIENT, CHILDID_SELF);
-  for (const CellPos cell : news.Renamed)
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildIdOf(form_.game(), cell));
-  if (news.Outcome)
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
-  if (news.FocusMoved) TellFocus();
-  // Readers speak the description of the object with the focus alone: the news of a press,
-  // the end among it, is the cursor's cell's.
-  if (news.Pressed) TellOfCursorsCell(EVENT_OBJECT_DESCRIPTIONCHANGE);
+void BoardReaders::Relay(const ReaderEvent& event) {
+  // The board's events are its client object's, a cell's are of the cell's child id.
+  const LONG cell = ChildIdOf(behaviour_.game(), event.Cell);
+  switch (event.What) {
+    case ReaderEvent::Kind::NewTable:
+      return Notify(EVENT_OBJECT_REORDER, CHILDID_SELF);
+    case ReaderEvent::Kind::Renamed:
+      return Notify(EVENT_OBJECT_NAMECHANGE, cell);
+    case ReaderEvent::Kind::Outcome:
+      return Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
+    case ReaderEvent::Kind::Focus:
+      return Notify(EVENT_OBJECT_FOCUS, cell);
+    case ReaderEvent::Kind::News:
+      return Notify(EVENT_OBJECT_DESCRIPTIONCHANGE, cell);
+  }
 }
 
-void BoardReaders::TellFocus() { TellOfCursorsCell(EVENT_OBJECT_FOCUS); }
-
-void BoardReaders::TellOfCursorsCell(DWORD event) {
-  if (form_.ReadersListening() && GetFocus() == window_)
-    NotifyWinEvent(event, window_, OBJID_CLIENT, ChildIdOf(form_.game(), form_.cursor().Cell));
+void BoardReaders::Notify(DWORD event, LONG child) const {
+  NotifyWinEvent(event, window_, OBJID_CLIENT, child);
 }
 
 }  // namespace zorvik

@@ -6,7 +6,6 @@
 // nothing.
 #pragma once
 
-#include "forms/ReaderNews.h"
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "win32/WinApi.h"
@@ -18,8 +17,9 @@ class BoardAccessible;
 // The game window's side of it: its answer to WM_GETOBJECT, and what it tells the readers.
 class BoardReaders {
  public:
-  // `window` is the window's handle as it stands when a reader asks, made after this.
-  BoardReaders(const HWND& window, GameWindow& form);
+  // `window` is the window's handle as it stands when a reader asks, made after this; the answers
+  // are `behaviour`'s.
+  BoardReaders(const HWND& window, GameWindow& behaviour);
   // The window's state goes with it: a reader that still holds the board is told it is gone.
   ~BoardReaders();
   BoardReaders(const BoardReaders&) = delete;
@@ -28,19 +28,14 @@ class BoardReaders {
   // WM_GETOBJECT's answer for the client object, made at the first request; 0 where the system's
   // standard object is to answer instead (oleacc.dll missing).
   LRESULT AnswerClientObject(WPARAM flags);
-  // A handler's news, once a reader has asked: the cells it renamed, the game's end coming or
-  // going, and while the window has the focus, the cursor's move and the news of a press at the
-  // cursor's cell.
-  void Tell(const ReaderNews::News& news);
-  // The focus on the cursor's cell, as the window takes the focus.
-  void TellFocus();
+  // Tells the readers the event as a WinEvent of the client object or one of its cells.
+  void Relay(const ReaderEvent& event);
 
  private:
-  // The event of the cursor's cell, while a reader listens and the window has the focus.
-  void TellOfCursorsCell(DWORD event);
+  void Notify(DWORD event, LONG child) const;
 
   const HWND& window_;
-  GameWindow& form_;
+  GameWindow& behaviour_;
   BoardAccessible* board_ = nullptr;  // one reference of ours
 };
 

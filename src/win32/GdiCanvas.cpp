@@ -40,11 +40,13 @@ std::vector<POINT> ToPoints(std::span<const Point> points) {
 }  // namespace
 
 void GdiCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (dc_ == nullptr) return;
   const Selection selection(dc_, Pen(), Brush());
   ::Rectangle(dc_, x1, y1, x2, y2);
 }
 
 void GdiCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+  if (dc_ == nullptr) return;
   const std::wstring wide = ToUtf16(text);
   const Selection selection(dc_, Font());
   SetBkMode(dc_, OPAQUE);
@@ -68,6 +70,7 @@ void GdiCanvas::PrepareText(std::string_view text) {
 }
 
 void GdiCanvas::Polygon(std::span<const Point> points) {
+  if (dc_ == nullptr) return;
   const std::vector<POINT> corners = ToPoints(points);
   const Selection selection(dc_, Pen(), Brush());
   SetPolyFillMode(dc_, ALTERNATE);
@@ -75,6 +78,7 @@ void GdiCanvas::Polygon(std::span<const Point> points) {
 }
 
 void GdiCanvas::Polyline(std::span<const Point> points) {
+  if (dc_ == nullptr) return;
   const std::vector<POINT> corners = ToPoints(points);
   const Selection selection(dc_, Pen());
   ::Polyline(dc_, corners.data(), static_cast<int>(corners.size()));
@@ -82,16 +86,19 @@ void GdiCanvas::Polyline(std::span<const Point> points) {
 
 void GdiCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
                     int32_t x4, int32_t y4) {
+  if (dc_ == nullptr) return;
   const Selection selection(dc_, Pen(), Brush());
   ::Pie(dc_, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void GdiCanvas::FocusRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (dc_ == nullptr) return;
   const RECT r{x1, y1, x2, y2};
   DrawFocusRect(dc_, &r);
 }
 
 void GdiCanvas::DrawLine(Point from, Point to) {
+  if (dc_ == nullptr) return;
   const Selection selection(dc_, Pen());
   MoveToEx(dc_, from.X, from.Y, nullptr);
   ::LineTo(dc_, to.X, to.Y);

@@ -52,7 +52,7 @@ class GdiCanvas final : public Canvas {
  public:
   // The device context stays the caller's; it must outlive the canvas, or be replaced by another
   // with Use while the canvas lives on (a window's canvas draws on each paint's device context in
-  // turn, keeping what is set).
+  // turn, keeping what is set). Without one, the canvas draws nowhere.
   explicit GdiCanvas(HDC dc = nullptr) : dc_(dc) {}
   void Use(HDC dc) { dc_ = dc; }
 

@@ -163,6 +163,7 @@ TSpinEdit::TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value)
     : Handle(MakeControl(parent, L"EDIT", FieldStyle, layout.Control, 0, FieldExStyle)),
       Field(layout, *this),
       Buttons(*this, ButtonPlaces(layout)),
+      layout_(layout),
       editProc_(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(Handle, GWLP_WNDPROC))),
       name_(Form3Layout::FieldName(layout.Control.Name)) {
   SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

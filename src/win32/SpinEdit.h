@@ -74,6 +74,7 @@ class TSpinEdit final : public FieldText {
   void UseRepeatTimer(RepeatTimer& timer);
   // For a screen reader: its label's text.
   std::string_view Name() const { return name_; }
+  const FieldLayout& Layout() const { return layout_; }
 
   HWND Handle;
   NumericField Field;
@@ -86,6 +87,7 @@ class TSpinEdit final : public FieldText {
   // two units and is judged, and refused, once.
   bool TakesTyped(wchar_t unit);
 
+  const FieldLayout& layout_;
   WNDPROC editProc_;
   std::string_view name_;
   wchar_t highSurrogate_ = 0;

@@ -3,9 +3,6 @@
 #include <windowsx.h>
 
 #include "forms/Layouts.h"
-#include "forms/Unit3.h"
-#include "paint/NullCanvas.h"
-#include "paint/Painter.h"
 #include "win32/Scaling.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
@@ -64,62 +61,52 @@ void TForm1::MakeWindow() {
   MainMenu1 = GetMenu(Handle);
   N1 = GetSubMenu(MainMenu1, 0);
   N5 = GetSubMenu(MainMenu1, 1);
-  SetClientSize(Handle, board_.X2, board_.Y2);
+  zorvik::SetClientSize(Handle, board_.Width, board_.Height);
 }
 
 template <typename Handler>
-void TForm1::PaintNow(Handler handler) {
-  GameWindow::Shown shown;
-  if (Handle == nullptr) {
-    NullCanvas nowhere;
-    shown = handler(nowhere);
-  } else {
-    HDC dc = GetDC(Handle);
-    canvas_.Use(dc);
-    shown = handler(canvas_);
-    canvas_.Use(nullptr);
-    ReleaseDC(Handle, dc);
-  }
-  readers_.Tell(shown.News);
+void TForm1::DrawNow(Handler handler) {
+  HDC dc = Handle != nullptr ? GetDC(Handle) : nullptr;
+  canvas_.Use(dc);
+  handler();
+  canvas_.Use(nullptr);
+  if (dc != nullptr) ReleaseDC(Handle, dc);
 }
 
-void TForm1::FormCreate() {
-  const GameWindow::Shown shown = window_.FormCreate(
-      Form3->SpinEdit1.Value(), Form3->SpinEdit2.Value(), Form3->SpinEdit3.Value());
-  board_ = shown.Changed.Drawn;
-  if (Handle != nullptr) SetClientSize(Handle, board_.X2, board_.Y2);
-  readers_.Tell(shown.News);
+void TForm1::FormCreate() { behaviour_.FormCreate(*Form3); }
+
+void TForm1::SetClientSize(int32_t width, int32_t height) {
+  board_ = {width, height};
+  if (Handle != nullptr) zorvik::SetClientSize(Handle, width, height);
 }
 
-void TForm1::FormPaint() { window_.FormPaint(canvas_); }
+bool TForm1::BoardHasFocus() const { return Handle != nullptr && GetFocus() == Handle; }
 
 void TForm1::FormMouseDown(MouseButton Button, int X, int Y) {
-  PaintNow([&](Canvas& canvas) { return window_.FormMouseDown(canvas, Button, X, Y); });
+  DrawNow([&] { behaviour_.FormMouseDown(Button, X, Y); });
 }
 
 bool TForm1::FormKeyDown(WPARAM Key) {
-  const KeyCode key = KeyCodeOf(Key);
-  const Modifiers held = HeldModifiers();
-  if (!BoardKeyOf(key, held)) return false;
+  const bool cueShown = cursor().CueShown;
+  bool taken = false;
+  DrawNow([&] { taken = behaviour_.FormKeyDown(KeyCodeOf(Key), HeldModifiers()); });
+  if (Key < keysTaken_.size()) keysTaken_[Key] = taken;
   // The first key of the board: the system's focus cues are shown in this window from now on,
   // as Windows shows them once the keyboard is used.
-  if (!cursor().CueShown)
+  if (taken && !cueShown)
     SendMessageW(Handle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-  PaintNow([&](Canvas& canvas) { return *window_.FormKeyDown(canvas, key, held); });
-  return true;
+  return taken;
 }
 
-void TForm1::PrepareCanvas() { PrepareDigits(canvas_); }
-
 void TForm1::N2Click() {
-  PaintNow([this](Canvas& canvas) { return window_.N2Click(canvas); });
+  DrawNow([this] { behaviour_.N2Click(); });
 }
 
 void TForm1::N4Click() { PostQuitMessage(0); }
 
 void TForm1::N6Click() { AboutBox->ShowModal(); }
 
-void TForm1::N7Click() { ShowSettings(*Form3, *this); }
+void TForm1::N7Click() { ShowSettingsWindow(*Form3, *this); }
 
 void TForm1::ShowForm() {
   MakeWindow();
@@ -135,7 +122,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       canvas_.Use(BeginPaint(Handle, &ps));
-      FormPaint();
+      behaviour_.FormPaint();
       canvas_.Use(nullptr);
       EndPaint(Handle, &ps);
       return 0;
@@ -153,9 +140,12 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return Window::WndProc(message, wParam, lParam);
     case WM_KEYUP:
     case WM_SYSKEYUP:
-      // The keyboard's right click was taken at its key down: its key up makes no context menu
-      // and opens no menu bar.
-      if (BoardKeyOf(KeyCodeOf(wParam), HeldModifiers()) == BoardKey::Flag) return 0;
+      // A key the board took at its key down, the keyboard's right click among them: its key up
+      // makes no context menu and opens no menu bar.
+      if (wParam < keysTaken_.size() && keysTaken_[wParam]) {
+        keysTaken_[wParam] = false;
+        return 0;
+      }
       return Window::WndProc(message, wParam, lParam);
     case WM_CONTEXTMENU:
       // From the keyboard (at no point of the screen) there is no menu to show: the right press
@@ -163,7 +153,7 @@ LRESULT TForm1::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam == -1) return 0;
       return Window::WndProc(message, wParam, lParam);
     case WM_SETFOCUS:
-      readers_.TellFocus();
+      behaviour_.BoardEnter();
       return Window::WndProc(message, wParam, lParam);
     case WM_GETOBJECT:
       // The board is the client object; the window's other objects are the system's.

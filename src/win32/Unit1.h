@@ -2,6 +2,8 @@
 // model of the program.
 #pragma once
 
+#include <bitset>
+
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"
@@ -15,7 +17,9 @@ namespace zorvik {
 // The model's name for the button of a mouse message; Other for any other message.
 MouseButton ButtonOf(UINT message);
 
-class TForm1 final : public Window, public GameForm {
+// The game window: the forms layer's GameWindow behind the window's messages, drawing straight
+// onto the client area.
+class TForm1 final : public Window, public GameForm, public GameWindowFrontEnd {
  public:
   // The model and the canvas; the window itself is made when it is first needed (MakeWindow).
   TForm1();
@@ -25,20 +29,13 @@ class TForm1 final : public Window, public GameForm {
   // the program starts on the settings window without waiting for it.
   void MakeWindow();
 
-  // Sets up the board from the settings window's fields, lays out a game and sizes the client
-  // area to the board.
+  // The handlers, each the forms layer's (GameWindow says what they do); those that draw, on the
+  // client area at once, outside any WM_PAINT, or nowhere before the window is made.
   void FormCreate() override;
-  // Repaints the whole board from the model on the window's canvas.
-  void FormPaint();
-  // A mouse press in the client area: the player's move, painted at once.
   void FormMouseDown(MouseButton Button, int X, int Y);
-  // A key down: the cursor moved or a press at it, painted at once. False for a key the board
-  // does not take, which goes on to the system's handling.
+  // False for a key the board does not take, which goes on to the system's handling.
   bool FormKeyDown(WPARAM Key);
-  // Readies the window's canvas for the digits of the first open, drawing nothing: done once,
-  // after the program's first frame, the first press that opens a digit costs what a later one
-  // does.
-  void PrepareCanvas();
+  void PrepareCanvas() { behaviour_.PrepareCanvas(); }
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;
@@ -51,24 +48,33 @@ class TForm1 final : public Window, public GameForm {
   HMENU N1 = nullptr;
   HMENU N5 = nullptr;
 
-  Game& game() { return window_.game(); }
-  const BoardCursor& cursor() const { return window_.cursor(); }
+  Game& game() { return behaviour_.game(); }
+  const BoardCursor& cursor() const { return behaviour_.cursor(); }
+
+  // What the behaviour asks of the window: its canvas, which draws on the screen itself, so that
+  // what is drawn is shown; the client area's size; the focus, and the readers.
+  Canvas& BoardCanvas() override { return canvas_; }
+  void ShowChanged(const ChangedPixels&) override {}
+  void SetClientSize(int32_t width, int32_t height) override;
+  bool BoardHasFocus() const override;
+  void TellReaders(const ReaderEvent& event) override { readers_.Relay(event); }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Runs the handler with the window's canvas, drawing at once on the client area outside any
-  // WM_PAINT, and tells the screen readers its news; before the window is made, the model alone
-  // changes.
+  // Runs the handler with the canvas on the client area's device context, where the window is
+  // made.
   template <typename Handler>
-  void PaintNow(Handler handler);
+  void DrawNow(Handler handler);
 
-  GameWindow window_;
-  Rect board_{};  // the client area's size, the board's
+  GameWindow behaviour_{*this};
+  Extent board_{};  // the client area's size, the board's
   // The window's canvas: what its drawing sets stays set from one device context to the next.
   GdiCanvas canvas_;
-  BoardReaders readers_{Handle, window_};
+  BoardReaders readers_{Handle, behaviour_};
+  // The keys that the board took as they went down: their keys up are the board's too.
+  std::bitset<256> keysTaken_;
 };
 
 extern TForm1* Form1;

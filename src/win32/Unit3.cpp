@@ -59,6 +59,12 @@ void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 
 void TForm3::ShowForm() { ShowWindow(Handle, SW_SHOW); }
 
+int32_t TForm3::ValueOf(const FieldLayout& field) const {
+  for (const TSpinEdit* edit : {&SpinEdit1, &SpinEdit2, &SpinEdit3})
+    if (edit->Layout().Control.Name == field.Control.Name) return edit->Value();
+  return field.MinValue;
+}
+
 void TForm3::HideForm() { ShowWindow(Handle, SW_HIDE); }
 
 void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {

@@ -10,13 +10,14 @@
 
 namespace zorvik {
 
-class TForm3 final : public Window, public Form {
+class TForm3 final : public Window, public SettingsForm {
  public:
   TForm3();
 
   void BitBtn1Click();
   void ShowForm() override;
   void HideForm() override;
+  int32_t ValueOf(const FieldLayout& field) const override;
 
   TLabel Label1;
   TLabel Label2;

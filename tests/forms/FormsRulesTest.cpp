@@ -1,5 +1,6 @@
-// The forms layer's own rules, below any toolkit: the fields' keys and buttons, and the game
-// window's set-up and menu. The windows' behaviour as a whole is in the scenarios.
+// The forms layer's own rules, below any toolkit: the fields' keys and buttons, the game window's
+// menu and keys, and what the readers are told of the board. The game window's behaviour through
+// its front end is GameWindowTest's; the windows' behaviour as a whole is in the scenarios.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "ManualClock.h"
-#include "RecordingCanvas.h"
 #include "TestGames.h"
 #include "forms/BoardNames.h"
 #include "forms/ReaderNews.h"
@@ -18,7 +18,6 @@
 #include "paint/NullCanvas.h"
 
 using namespace zorvik;
-using zorvik::testing::RecordingCanvas;
 
 TEST(IsTypeable, DigitsSignsTheSeparatorAndControlCharactersButEnter) {
   for (const char32_t c : {U'0', U'9', U'+', U'-', U',', U'\b', U'\x16', U'\x7f'})
@@ -78,18 +77,6 @@ TEST(StepButton, ReleasedOffTheButtonStopsAndAPressStartsAfresh) {
   EXPECT_EQ(text.text, "7");
 }
 
-TEST(SetUpFromFields, TheFirstFieldIsTheCellsAcrossTheSecondDown) {
-  SeededRandom random(1);
-  Game game;
-  BoardCursor cursor{{9, 14}, true};
-  EXPECT_EQ(SetUpFromFields(game, random, cursor, 16, 6, 20), (Rect{0, 0, 641, 241}));
-  EXPECT_EQ(cursor.Cell, (CellPos{1, 1}));  // never off a smaller board
-  EXPECT_TRUE(cursor.CueShown);
-  EXPECT_EQ(game.ColCount, 16);
-  EXPECT_EQ(game.RowCount, 6);
-  EXPECT_EQ(game.MineCount, 20);
-}
-
 namespace {
 
 class CountingForm final : public GameForm {
@@ -133,43 +120,6 @@ TEST(BoardKeyOf, NoOtherKeysOrModifiers) {
   };
   for (const auto& [key, held] : unbound)
     EXPECT_EQ(BoardKeyOf(key, held), std::nullopt) << int(key);
-}
-
-// A cursor move paints no cell: the cue comes off one cell and goes on the next, and only their
-// two cue areas are shown again, however far apart; before the first key, nothing shows it.
-TEST(PressKeyAndPaint, ACursorMoveRepaintsTheTwoCuesOnly) {
-  Game game = LaidOut(10, 10, {{2, 3}});
-  BoardCursor cursor;
-  RecordingCanvas canvas;
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Right),
-            (ChangedPixels{CueRect({1, 2}), {}}));
-  EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2})}));  // the first key shows it
-  canvas.cues.clear();
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Down),
-            (ChangedPixels{CueRect({2, 2}), CueRect({1, 2})}));
-  EXPECT_EQ(canvas.cues, (std::vector<Rect>{CueRect({1, 2}), CueRect({2, 2})}));
-  PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardEnd);
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardStart),
-            (ChangedPixels{CueRect({1, 1}), CueRect({10, 10})}));
-  canvas.cues.clear();
-  EXPECT_EQ(PressKeyAndPaint(canvas, game, cursor, BoardKey::Left), ChangedPixels{});  // the edge
-  EXPECT_TRUE(canvas.cues.empty());
-  EXPECT_TRUE(canvas.filled.empty());
-  EXPECT_TRUE(canvas.written.empty());
-  EXPECT_EQ(canvas.others, 0);
-}
-
-// A click far from the cue shows the cell clicked, with the cue now on it, and the cue it took
-// off the cell the cursor left; a click on the cursor's cell, that cell alone.
-TEST(PressBoardAndPaint, AClickShowsTheCellClickedAndTheCueLeftApart) {
-  Game game = LaidOut(10, 10, {{2, 3}});
-  BoardCursor cursor;
-  NullCanvas canvas;
-  PressKeyAndPaint(canvas, game, cursor, BoardKey::BoardEnd);
-  EXPECT_EQ(PressBoardAndPaint(canvas, game, cursor, MouseButton::Right, 20, 20),
-            (ChangedPixels{CellRect(1, 1), CueRect({10, 10})}));
-  EXPECT_EQ(PressBoardAndPaint(canvas, game, cursor, MouseButton::Right, 20, 20),
-            (ChangedPixels{CellRect(1, 1), {}}));
 }
 
 TEST(CellName, WhatTheCellShowsInTheGamesState) {
@@ -287,7 +237,7 @@ TEST(ReaderNews, APressIsNewsOfTheCursorsCellUntilTheCursorMovesOrANewGame) {
   EXPECT_FALSE(news.Since(game, before, cursor.Cell).Pressed);
   EXPECT_EQ(news.DescriptionOf(before), "");
   EXPECT_EQ(said(), "");
-  SetUpFromFields(game, random, cursor, 8, 7, 3);  // another table, not 56 cells renamed
+  SetUpBoard(game, 7, 8, 3, random);  // another table, not 56 cells renamed
   const ReaderNews::News another = news.Since(game, cursor.Cell, cursor.Cell);
   EXPECT_TRUE(another.NewBoard && another.Renamed.empty());
 }
