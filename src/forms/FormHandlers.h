@@ -31,6 +31,8 @@ class SettingsForm : public Form {
 class GameForm : public Form {
  public:
   virtual void FormCreate() = 0;
+  // Readies the board's canvas for the first open, drawing nothing (GameWindow::PrepareCanvas).
+  virtual void PrepareCanvas() = 0;
   virtual void N2Click() = 0;  // "Новая игра"
   virtual void N4Click() = 0;  // "Выход"
   virtual void N6Click() = 0;  // "О программе"

@@ -5,7 +5,20 @@ namespace zorvik {
 
 // A key as each toolkit names it, by its code rather than the character it types, and the
 // modifiers held with it.
-enum class KeyCode { Left, Right, Up, Down, Home, End, Space, ContextMenu, F10, Enter, Other };
+enum class KeyCode {
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Space,
+  ContextMenu,
+  F10,
+  Enter,
+  Escape,
+  Other
+};
 struct Modifiers {
   bool Shift = false;
   bool Control = false;

@@ -10,10 +10,10 @@ bool IsTypeable(char32_t c, char32_t decimalSeparator) {
   return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == decimalSeparator || control;
 }
 
-NumericField::NumericField(const FieldLayout& layout, FieldText& text)
-    : text_(text), min_(layout.MinValue), max_(layout.MaxValue) {}
+NumericField::NumericField(const FieldLayout& layout, FieldControl& control)
+    : control_(control), min_(layout.MinValue), max_(layout.MaxValue) {}
 
-int32_t NumericField::Value() const { return ReadFieldValue(text_.Text(), min_, max_); }
+int32_t NumericField::Value() const { return ReadFieldValue(control_.Text(), min_, max_); }
 
 std::optional<FieldKey> FieldKeyOf(KeyCode key) {
   switch (key) {
@@ -37,7 +37,7 @@ void NumericField::PressKey(FieldKey key) {
 }
 
 void NumericField::StepBy(int32_t delta) {
-  text_.SetText(std::to_string(StepFieldValue(text_.Text(), delta, min_, max_)));
+  control_.SetText(std::to_string(StepFieldValue(control_.Text(), delta, min_, max_)));
 }
 
 bool NumericField::TakeTyped(char32_t c, char32_t decimalSeparator) const {
@@ -49,8 +49,8 @@ bool NumericField::TakeTyped(char32_t c, char32_t decimalSeparator) const {
 void NumericField::PressEnter() const { ErrorBeep(); }
 
 void NumericField::LeaveForAnotherControl() {
-  if (const std::optional<int32_t> bound = BoundOnLeaving(text_.Text(), min_, max_))
-    text_.SetText(std::to_string(*bound));
+  if (const std::optional<int32_t> bound = BoundOnLeaving(control_.Text(), min_, max_))
+    control_.SetText(std::to_string(*bound));
 }
 
 }  // namespace zorvik

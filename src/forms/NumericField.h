@@ -20,19 +20,21 @@ bool IsTypeable(char32_t c, char32_t decimalSeparator);
 enum class FieldKey { StepUp, StepDown, Enter };
 std::optional<FieldKey> FieldKeyOf(KeyCode key);
 
-// The field's text as the toolkit's edit control holds it, in UTF-8.
-class FieldText {
+// The toolkit's edit control that shows the field: its text, in UTF-8, and its focus.
+class FieldControl {
  public:
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view utf8) = 0;
+  // The keyboard's focus goes into the field, as a click in it would put it there.
+  virtual void TakeFocus() = 0;
 
  protected:
-  ~FieldText() = default;
+  ~FieldControl() = default;
 };
 
 class NumericField {
  public:
-  NumericField(const FieldLayout& layout, FieldText& text);
+  NumericField(const FieldLayout& layout, FieldControl& control);
 
   // The value as the game reads it: the text's number clamped to the range, or the minimum.
   int32_t Value() const;
@@ -46,9 +48,10 @@ class NumericField {
   void PressEnter() const;
   // The focus has moved to another control of the same window.
   void LeaveForAnotherControl();
+  void TakeFocus() { control_.TakeFocus(); }
 
  private:
-  FieldText& text_;
+  FieldControl& control_;
   int32_t min_;
   int32_t max_;
 };

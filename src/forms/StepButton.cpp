@@ -13,6 +13,7 @@ StepButton::StepButton(NumericField& field, int32_t delta, RepeatTimer& timer)
 
 void StepButton::Press() {
   held_ = on_ = true;
+  field_.TakeFocus();
   field_.StepBy(delta_);
   timer_->Start(FieldRepeatDelayMs, [this] { Repeat(); });
 }

@@ -30,8 +30,8 @@ class StepButton {
  public:
   StepButton(NumericField& field, int32_t delta, RepeatTimer& timer);
 
-  // Steps at once, and again after 400 ms and then every 100 ms while it is held with the
-  // pointer on it.
+  // Puts the focus into its field, as a click in the field would, and steps at once, and again
+  // after 400 ms and then every 100 ms while it is held with the pointer on it.
   void Press();
   void MovePointer(bool onButton);
   void Release();

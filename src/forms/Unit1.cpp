@@ -200,6 +200,17 @@ void ShowSettingsWindow(Form& Form3, Form& Form1) {
   Form1.HideForm();
 }
 
+void BuildMainMenu(MenuBuilder& builder) {
+  for (const MenuItemLayout& item : Form1Layout::MainMenu1) {
+    if (item.TopLevel)
+      builder.AddSubmenu(item);
+    else if (item.IsSeparator())
+      builder.AddSeparator(item);
+    else
+      builder.AddCommand(item);
+  }
+}
+
 bool ClickMenuItem(GameForm& form, int32_t number) {
   switch (number) {
     case 2:

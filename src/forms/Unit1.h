@@ -10,6 +10,7 @@
 
 #include "forms/FormHandlers.h"
 #include "forms/Keys.h"
+#include "forms/Layouts.h"
 #include "forms/ReaderNews.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -166,5 +167,21 @@ void ShowSettingsWindow(Form& Form3, Form& Form1);
 // Runs the handler of the menu item with that number (MainMenu1's); false when the item has none,
 // as a submenu or the separator.
 bool ClickMenuItem(GameForm& form, int32_t number);
+
+// A menu bar as a toolkit makes it, item by item.
+class MenuBuilder {
+ public:
+  // A top-level item, whose submenu the items after it go into.
+  virtual void AddSubmenu(const MenuItemLayout& item) = 0;
+  virtual void AddSeparator(const MenuItemLayout& item) = 0;
+  // An item that runs its handler when chosen (ClickMenuItem with its number).
+  virtual void AddCommand(const MenuItemLayout& item) = 0;
+
+ protected:
+  ~MenuBuilder() = default;
+};
+
+// Makes the game window's menu bar, MainMenu1, as designed (Form1Layout), through `builder`.
+void BuildMainMenu(MenuBuilder& builder);
 
 }  // namespace zorvik

@@ -1,5 +1,7 @@
 #include "forms/Unit3.h"
 
+#include <utility>
+
 namespace zorvik {
 
 void ConfirmSettings(GameForm& Form1, Form& Form3) {
@@ -7,6 +9,11 @@ void ConfirmSettings(GameForm& Form1, Form& Form3) {
   Form1.N2Click();
   Form1.ShowForm();
   Form3.HideForm();
+}
+
+void SettingsWindow::FormPaint(GameForm& Form1) {
+  if (std::exchange(painted_, true)) return;
+  frontEnd_.AfterFrame([&Form1] { Form1.PrepareCanvas(); });
 }
 
 }  // namespace zorvik

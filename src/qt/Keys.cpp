@@ -25,6 +25,8 @@ KeyCode KeyCodeOf(int key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return KeyCode::Enter;
+    case Qt::Key_Escape:
+      return KeyCode::Escape;
     default:
       return KeyCode::Other;
   }

@@ -82,8 +82,6 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   const auto* at = static_cast<const QMouseEvent*>(event);
   const bool left = at->button() == Qt::LeftButton;
   if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && left) {
-    // A press on a button puts the focus into the field, as a click in the field would.
-    setFocus(Qt::MouseFocusReason);
     hold->Press();
   } else if (type == QEvent::MouseMove && hold->Held()) {
     hold->MovePointer(static_cast<QWidget*>(watched)->rect().contains(at->position().toPoint()));

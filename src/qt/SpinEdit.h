@@ -25,7 +25,7 @@ class QtRepeatTimer final : public RepeatTimer {
   std::function<void()> fire_;
 };
 
-class TSpinEdit final : public QLineEdit, public FieldText {
+class TSpinEdit final : public QLineEdit, public FieldControl {
  public:
   // In a window drawn at `ratio`.
   TSpinEdit(QWidget* parent, const FieldLayout& layout, int32_t value, int32_t ratio);
@@ -43,6 +43,7 @@ class TSpinEdit final : public QLineEdit, public FieldText {
 
   std::string Text() const override;
   void SetText(std::string_view utf8) override;
+  void TakeFocus() override { setFocus(Qt::MouseFocusReason); }
 
   // The buttons' presses, which the field filters.
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -24,6 +24,32 @@ namespace L = Form1Layout;
 
 QPoint DesignedCorner() { return ScaledPlace(L::Corner).topLeft(); }
 
+// The menu bar's items as Qt's menus and actions, each named by the designer's name.
+class QtMenuBuilder final : public MenuBuilder {
+ public:
+  QtMenuBuilder(QMenuBar& bar, TForm1& form) : bar_(bar), form_(form) {}
+
+  void AddSubmenu(const MenuItemLayout& item) override {
+    submenu_ = bar_.addMenu(ToQString(item.Caption));
+    submenu_->setObjectName(ToQString(item.Name));
+  }
+  void AddSeparator(const MenuItemLayout& item) override {
+    submenu_->addSeparator()->setObjectName(ToQString(item.Name));
+  }
+  void AddCommand(const MenuItemLayout& item) override {
+    TForm1& form = form_;
+    submenu_
+        ->addAction(ToQString(item.Caption), &form,
+                    [&form, number = item.Number] { ClickMenuItem(form, number); })
+        ->setObjectName(ToQString(item.Name));
+  }
+
+ private:
+  QMenuBar& bar_;
+  TForm1& form_;
+  QMenu* submenu_ = nullptr;
+};
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -41,21 +67,8 @@ void TForm1::makeMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setNativeMenuBar(false);
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
-  QMenu* submenu = nullptr;
-  for (const MenuItemLayout& item : L::MainMenu1) {
-    const QString name = ToQString(item.Name);
-    if (item.TopLevel) {
-      submenu = MainMenu1->addMenu(ToQString(item.Caption));
-      submenu->setObjectName(name);
-      continue;
-    }
-    QAction* action =
-        item.IsSeparator()
-            ? submenu->addSeparator()
-            : submenu->addAction(ToQString(item.Caption), this,
-                                 [this, number = item.Number] { ClickMenuItem(*this, number); });
-    action->setObjectName(name);
-  }
+  QtMenuBuilder builder(*MainMenu1, *this);
+  BuildMainMenu(builder);
   N1 = MainMenu1->findChild<QMenu*>("N1");
   N2 = MainMenu1->findChild<QAction*>("N2");
   N7 = MainMenu1->findChild<QAction*>("N7");

@@ -30,7 +30,7 @@ class TForm1 final : public QMainWindow, public GameForm, public GameWindowFront
   void FormMouseDown(Qt::MouseButton Button, int X, int Y);
   // False for a key the board does not take, which goes on to the window.
   bool FormKeyDown(int Key, Qt::KeyboardModifiers held);
-  void PrepareCanvas() { behaviour_.PrepareCanvas(); }
+  void PrepareCanvas() override { behaviour_.PrepareCanvas(); }
   void N2Click() override { behaviour_.N2Click(); }
   void N4Click() override;
   void N6Click() override;

@@ -1,14 +1,18 @@
 #include "qt/Unit2.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 #include "qt/Art.h"
 #include "qt/Frames.h"
+#include "qt/Keys.h"
 #include "qt/Looks.h"
 #include "qt/Utf8.h"
 
@@ -46,6 +50,8 @@ class BevelPanel final : public QFrame {
 
 namespace L = AboutBoxLayout;
 
+Bounds BoundsOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
 }  // namespace
 
 TAboutBox::TAboutBox()
@@ -75,47 +81,62 @@ void TAboutBox::makeControls() {
   ProgramIcon->setScaledContents(true);
   LayOut(*OKButton, L::OKButton, ratio_);
   OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(OKButton, &QPushButton::clicked, this, [this] { behaviour_.OKButtonClick(); });
   setFocusProxy(OKButton);
 }
 
 void TAboutBox::setVisible(bool visible) {
   if (visible) makeControls();
+  if (!visible && isVisible()) behaviour_.FormHide();
   QDialog::setVisible(visible);
 }
 
 void TAboutBox::closeDestroyed() {
-  reject();
+  behaviour_.FormDestroyed();
   destroy();
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
-  // Esc does nothing here; only OK, Enter, Space on OK and the frame's close button close it.
-  if (event->matches(QKeySequence::Cancel)) return;
+  if (behaviour_.FormKeyDown(KeyCodeOf(event->key()))) return;
   QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  // Centred on the primary screen by its outer frame the first time; afterwards it opens where
-  // it was left. Its frame is not known before it shows: it is taken to be like that of the
-  // window already shown, and the window is moved once should its own differ.
-  if (!placed_) {
-    placed_ = true;
-    const QMargins assumed = ShownFrameMargins();
-    PlaceOuterCorner(*this, centredCorner(assumed));
-    WhenFramed(*this, [this, assumed](const QMargins& frame) {
-      if (frame != assumed) move(centredCorner(frame));
-    });
-  }
+  behaviour_.FormShow();
+  if (!std::exchange(framing_, true))
+    WhenFramed(*this, [this](const QMargins&) { behaviour_.Framed(); });
   QDialog::showEvent(event);
 }
 
-QPoint TAboutBox::centredCorner(const QMargins& frame) const {
-  const QSize outer = size().grownBy(frame);
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const Bounds centred = CentreIn(outer.width(), outer.height(),
-                                  {screen.x(), screen.y(), screen.width(), screen.height()});
-  return OnScreen({centred.Left, centred.Top}, outer);
+void TAboutBox::closeEvent(QCloseEvent* event) {
+  if (isVisible()) behaviour_.FormClose();
+  event->accept();
+}
+
+Extent TAboutBox::OuterSize() const {
+  const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize outer = size().grownBy(own.isNull() ? ShownFrameMargins() : own);
+  return {outer.width(), outer.height()};
+}
+
+Point TAboutBox::OuterCorner() const { return {frameGeometry().x(), frameGeometry().y()}; }
+
+void TAboutBox::PlaceOuterCorner(Point corner) {
+  // Once mapped, the window moves by its outer corner as any window on the screen does.
+  if (testAttribute(Qt::WA_Mapped))
+    move(corner.X, corner.Y);
+  else
+    zorvik::PlaceOuterCorner(*this, {corner.X, corner.Y});
+}
+
+Bounds TAboutBox::Screen() const { return BoundsOf(QGuiApplication::primaryScreen()->geometry()); }
+
+Bounds TAboutBox::AvailableArea() const {
+  return BoundsOf(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+void TAboutBox::EndModal(ModalResult result) {
+  done(result == ModalResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
 }  // namespace zorvik

@@ -3,13 +3,16 @@
 
 #include <QDialog>
 
+#include "forms/Unit2.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace zorvik {
 
-class TAboutBox final : public QDialog {
+// The forms layer's AboutBox behind Qt's events.
+class TAboutBox final : public QDialog, public AboutBoxFrontEnd {
   // First, as the controls are laid out at it.
   const int32_t ratio_;
 
@@ -20,9 +23,8 @@ class TAboutBox final : public QDialog {
   // on the screen before, and the start-up that the player waits through does without them.
   void makeControls();
 
-  // Its X window destroyed by another program: the window closes as by its frame's close button,
-  // which ends its modal loop, and gets a new X window at its next showing. Left open, the loop
-  // would wait for a window that no one can reach, with the game window blocked.
+  // Its X window destroyed by another program (AboutBox::FormDestroyed): it gets a new X window
+  // at its next showing.
   void closeDestroyed();
 
   QFrame* Panel1 = nullptr;
@@ -33,16 +35,24 @@ class TAboutBox final : public QDialog {
   QLabel* Town = nullptr;
   QPushButton* OKButton = nullptr;
 
+  // What the behaviour asks of the window. Its frame is not known before it first shows: it is
+  // taken to be like that of a window already shown.
+  Extent OuterSize() const override;
+  Point OuterCorner() const override;
+  void PlaceOuterCorner(Point corner) override;
+  Bounds Screen() const override;
+  Bounds AvailableArea() const override;
+  void EndModal(ModalResult result) override;
+
  protected:
   void setVisible(bool visible) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The outer corner that centres the window with the frame `frame` round it.
-  QPoint centredCorner(const QMargins& frame) const;
-
-  bool placed_ = false;
+  AboutBox behaviour_{*this};
+  bool framing_ = false;  // whether it waits, or has waited, for its first frame
 };
 
 extern TAboutBox* AboutBox;

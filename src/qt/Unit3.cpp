@@ -99,10 +99,10 @@ int32_t TForm3::ValueOf(const FieldLayout& field) const {
 
 void TForm3::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  // The program's first frame, which is on the screen as soon as the window is painted: while the
-  // player reads it, the game window readies what its first open needs.
-  if (!std::exchange(painted_, true)) QTimer::singleShot(0, Form1, &TForm1::PrepareCanvas);
+  behaviour_.FormPaint(*Form1);
 }
+
+void TForm3::AfterFrame(std::function<void()> run) { QTimer::singleShot(0, this, std::move(run)); }
 
 void TForm3::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "forms/FormHandlers.h"
+#include "forms/Unit3.h"
 #include "qt/Frames.h"
 
 class QLabel;
@@ -13,7 +14,7 @@ namespace zorvik {
 
 class TSpinEdit;
 
-class TForm3 final : public QWidget, public SettingsForm {
+class TForm3 final : public QWidget, public SettingsForm, public SettingsWindowFrontEnd {
   // First, as the controls are laid out at it.
   const int32_t ratio_;
   // Asked before the controls are made: the window manager answers while they are.
@@ -26,6 +27,8 @@ class TForm3 final : public QWidget, public SettingsForm {
   void ShowForm() override { show(); }
   void HideForm() override { hide(); }
   int32_t ValueOf(const FieldLayout& field) const override;
+  // On Qt's event loop, which paints the frame before it runs anything posted after it.
+  void AfterFrame(std::function<void()> run) override;
 
   QLabel* Label1;
   QLabel* Label2;
@@ -45,7 +48,7 @@ class TForm3 final : public QWidget, public SettingsForm {
   QSize OuterSize() const;
   void fitOuterSize();
   bool fitted_ = false;
-  bool painted_ = false;
+  SettingsWindow behaviour_{*this};
 };
 
 extern TForm3* Form3;

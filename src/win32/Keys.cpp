@@ -24,6 +24,8 @@ KeyCode KeyCodeOf(WPARAM key) {
       return KeyCode::F10;
     case VK_RETURN:
       return KeyCode::Enter;
+    case VK_ESCAPE:
+      return KeyCode::Escape;
     default:
       return KeyCode::Other;
   }

@@ -99,12 +99,10 @@ LRESULT TSpinButtons::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_LBUTTONDOWN:
-      // A press on a button puts the focus into the field, as a click in the field would.
-      SetFocus(field_.Handle);
       held_ = ButtonAt(at);
       if (held_ == nullptr) break;
-      SetCapture(Handle);
       held_->Press();
+      SetCapture(Handle);
       break;
     case WM_MOUSEMOVE:
       if (held_ != nullptr && held_->Held()) {

@@ -60,7 +60,7 @@ class TSpinButtons final : public Window {
   StepButton* held_ = nullptr;
 };
 
-class TSpinEdit final : public FieldText {
+class TSpinEdit final : public FieldControl {
  public:
   TSpinEdit(HWND parent, const FieldLayout& layout, int32_t value);
   ~TSpinEdit();
@@ -70,6 +70,7 @@ class TSpinEdit final : public FieldText {
   int32_t Value() const { return Field.Value(); }
   std::string Text() const override;
   void SetText(std::string_view utf8) override;
+  void TakeFocus() override { SetFocus(Handle); }
   // The held buttons repeat through `timer` from now on.
   void UseRepeatTimer(RepeatTimer& timer);
   // For a screen reader: its label's text.

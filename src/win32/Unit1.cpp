@@ -16,22 +16,31 @@ namespace {
 
 namespace L = Form1Layout;
 
-// The menu bar of the layout, each item's command its number.
-HMENU MakeMainMenu() {
-  HMENU bar = CreateMenu();
-  HMENU submenu = nullptr;
-  for (const MenuItemLayout& item : L::MainMenu1) {
-    const std::wstring caption = ToUtf16(item.Caption);
-    if (item.TopLevel) {
-      submenu = CreatePopupMenu();
-      AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
-    } else if (item.IsSeparator()) {
-      AppendMenuW(submenu, MF_SEPARATOR, static_cast<UINT_PTR>(item.Number), nullptr);
-    } else {
-      AppendMenuW(submenu, MF_STRING, static_cast<UINT_PTR>(item.Number), caption.c_str());
-    }
+// The menu bar's items as the system's menus, each item's command its number.
+class Win32MenuBuilder final : public MenuBuilder {
+ public:
+  void AddSubmenu(const MenuItemLayout& item) override {
+    submenu_ = CreatePopupMenu();
+    AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(submenu_), ToUtf16(item.Caption).c_str());
   }
-  return bar;
+  void AddSeparator(const MenuItemLayout& item) override {
+    AppendMenuW(submenu_, MF_SEPARATOR, static_cast<UINT_PTR>(item.Number), nullptr);
+  }
+  void AddCommand(const MenuItemLayout& item) override {
+    AppendMenuW(submenu_, MF_STRING, static_cast<UINT_PTR>(item.Number),
+                ToUtf16(item.Caption).c_str());
+  }
+
+  HMENU Bar = CreateMenu();
+
+ private:
+  HMENU submenu_ = nullptr;
+};
+
+HMENU MakeMainMenu() {
+  Win32MenuBuilder builder;
+  BuildMainMenu(builder);
+  return builder.Bar;
 }
 
 // At its designed corner; FormCreate gives it its size.

@@ -35,7 +35,7 @@ class TForm1 final : public Window, public GameForm, public GameWindowFrontEnd {
   void FormMouseDown(MouseButton Button, int X, int Y);
   // False for a key the board does not take, which goes on to the system's handling.
   bool FormKeyDown(WPARAM Key);
-  void PrepareCanvas() { behaviour_.PrepareCanvas(); }
+  void PrepareCanvas() override { behaviour_.PrepareCanvas(); }
   void N2Click() override;
   void N4Click() override;
   void N6Click() override;

@@ -16,14 +16,12 @@ namespace L = AboutBoxLayout;
 constexpr DWORD AboutStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD AboutExStyle = WS_EX_DLGMODALFRAME;
 
-// The outer size that gives the designed client size, centred on the primary screen and on its
-// available area: where the window opens the first time.
-Bounds CentredPlace() {
+// The outer size that gives the designed client size.
+Extent OuterSizeMade() {
   const Bounds client = ScaledPlace(L::Client);
   RECT r{0, 0, client.Width, client.Height};
   AdjustWindowRectEx(&r, AboutStyle, FALSE, AboutExStyle);
-  const Bounds screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  return PlaceInside(CentreIn(r.right - r.left, r.bottom - r.top, screen), WorkArea());
+  return {r.right - r.left, r.bottom - r.top};
 }
 
 // A fixed dialog frame's system menu: Move and Close only.
@@ -93,20 +91,21 @@ TAboutBox::TAboutBox(zorvik::Window& owner) : owner_(owner) {}
 
 TAboutWindow& TAboutBox::Window() {
   if (window_ && window_->Handle != nullptr) return *window_;
-  Bounds place = CentredPlace();
-  if (window_) place = {lastCorner_.x, lastCorner_.y, place.Width, place.Height};
-  window_ = std::make_unique<TAboutWindow>(owner_.Handle, place, *this);
+  const Extent outer = OuterSizeMade();
+  window_ =
+      std::make_unique<TAboutWindow>(owner_.Handle, Bounds{0, 0, outer.Width, outer.Height}, *this);
   return *window_;
 }
 
-int TAboutBox::ShowModal() {
+std::optional<ModalResult> TAboutBox::ShowModal() {
   const TAboutWindow& window = Window();
-  modalResult_ = 0;
+  result_.reset();
+  behaviour_.FormShow();
   EnableWindow(owner_.Handle, FALSE);
   ShowWindow(window.Handle, SW_SHOW);
   SetFocus(window.OKButton);
   MSG msg{};
-  while (modalResult_ == 0) {
+  while (!result_) {
     if (const std::optional<int> exitCode = TakeMessage(msg)) {
       PostQuitMessage(*exitCode);  // for the program's own loop to end
       break;
@@ -115,33 +114,51 @@ int TAboutBox::ShowModal() {
   }
   // The owner is enabled first, so that it becomes the active window again.
   EnableWindow(owner_.Handle, TRUE);
-  if (window.Handle != nullptr)
+  if (window.Handle != nullptr) {
+    behaviour_.FormHide();
     ShowWindow(window.Handle, SW_HIDE);
-  else
+  } else {
     SetActiveWindow(owner_.Handle);
-  return modalResult_;
+  }
+  return result_;
 }
+
+Extent TAboutBox::OuterSize() const {
+  const Bounds outer = OuterBounds(window_->Handle);
+  return {outer.Width, outer.Height};
+}
+
+Point TAboutBox::OuterCorner() const {
+  const Bounds outer = OuterBounds(window_->Handle);
+  return {outer.Left, outer.Top};
+}
+
+void TAboutBox::PlaceOuterCorner(Point corner) {
+  SetWindowPos(window_->Handle, nullptr, corner.X, corner.Y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Bounds TAboutBox::Screen() const {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+Bounds TAboutBox::AvailableArea() const { return WorkArea(); }
 
 LRESULT TAboutWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      // Esc comes as IDCANCEL and is ignored.
-      if (LOWORD(wParam) == IDOK) box_.modalResult_ = IDOK;
+      // The dialog keys give OK as IDOK, and Esc as IDCANCEL.
+      if (LOWORD(wParam) == IDOK) box_.Behaviour().OKButtonClick();
+      if (LOWORD(wParam) == IDCANCEL) box_.Behaviour().FormKeyDown(KeyCode::Escape);
       return 0;
     case DM_GETDEFID:
       return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CLOSE:
-      box_.modalResult_ = IDCANCEL;
+      box_.Behaviour().FormClose();
       return 0;
-    case WM_DESTROY: {
-      // Destroyed by something other than its close, it is closed all the same: its modal loop
-      // ends, rather than wait for a window that is gone with the game window disabled.
-      box_.modalResult_ = IDCANCEL;
-      RECT r{};
-      GetWindowRect(Handle, &r);
-      box_.lastCorner_ = {r.left, r.top};
+    case WM_DESTROY:
+      box_.Behaviour().FormDestroyed();
       return 0;
-    }
     default:
       return Window::WndProc(message, wParam, lParam);
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/Unit2.h"
 #include "win32/Labels.h"
 #include "win32/Window.h"
 
@@ -56,31 +57,38 @@ class TAboutWindow final : public Window {
   TAboutBox& box_;
 };
 
-class TAboutBox final {
+// The forms layer's AboutBox behind the window's messages, with its modal loop.
+class TAboutBox final : public AboutBoxFrontEnd {
  public:
   // Owned by the game window, which it disables while it is shown.
   explicit TAboutBox(zorvik::Window& owner);
 
-  // Shows the window and runs its modal loop until it is closed: IDOK by the OK button (or
-  // Enter, or Space on it), IDCANCEL by the frame's close button or by its being destroyed. Esc
-  // does nothing. 0 when the program is asked to end meanwhile.
-  int ShowModal();
+  // Shows the window and runs its modal loop until it is closed (AboutBox says by what); none
+  // when the program is asked to end meanwhile.
+  std::optional<ModalResult> ShowModal();
   // What closed the window when it was last shown.
-  int ModalResult() const { return modalResult_; }
-  // The window, made and centred on the screen when it is first asked for: until the player
-  // opens it, nothing of it is on screen, and the program starts without waiting for it. Should
-  // it have been destroyed, it is made anew where it was left.
+  std::optional<ModalResult> Result() const { return result_; }
+  // The window, made when it is first asked for: until the player opens it, nothing of it is on
+  // screen, and the program starts without waiting for it. Should it have been destroyed, it is
+  // made anew.
   TAboutWindow& Window();
   // The window's handle; none until it is made, or once it is destroyed.
   HWND Handle() const { return window_ ? window_->Handle : nullptr; }
+  AboutBox& Behaviour() { return behaviour_; }
+
+  // What the behaviour asks of the window.
+  Extent OuterSize() const override;
+  Point OuterCorner() const override;
+  void PlaceOuterCorner(Point corner) override;
+  Bounds Screen() const override;
+  Bounds AvailableArea() const override;
+  void EndModal(ModalResult result) override { result_ = result; }
 
  private:
-  friend class TAboutWindow;  // which tells it what closed it, and where
-
   zorvik::Window& owner_;  // made before this window is
-  int modalResult_ = 0;
-  POINT lastCorner_{};                    // the window's outer corner when it was destroyed
-  std::unique_ptr<TAboutWindow> window_;  // last: it tells the members above as it goes
+  std::optional<ModalResult> result_;
+  AboutBox behaviour_{*this};
+  std::unique_ptr<TAboutWindow> window_;  // last: it tells the behaviour as it goes
 };
 
 extern TAboutBox* AboutBox;

@@ -32,8 +32,8 @@ HWND MakeOkButton(HWND parent) {
 
 Bounds InitialPlace() { return PlaceInside(ScaledPlace(L::Place), WorkArea()); }
 
-// Its one timer: the game window readies its canvas once the first frame is on the screen.
-constexpr UINT_PTR PrepareTimer = 1;
+// Its one timer: what runs once a frame is on the screen.
+constexpr UINT_PTR AfterFrameTimer = 1;
 
 }  // namespace
 
@@ -58,6 +58,11 @@ static_assert(L::TabOrder == std::array{L::SpinEdit1.Control.Name, L::SpinEdit2.
 void TForm3::BitBtn1Click() { ConfirmSettings(*Form1, *this); }
 
 void TForm3::ShowForm() { ShowWindow(Handle, SW_SHOW); }
+
+void TForm3::AfterFrame(std::function<void()> run) {
+  afterFrame_ = std::move(run);
+  SetTimer(Handle, AfterFrameTimer, USER_TIMER_MINIMUM, nullptr);
+}
 
 int32_t TForm3::ValueOf(const FieldLayout& field) const {
   for (const TSpinEdit* edit : {&SpinEdit1, &SpinEdit2, &SpinEdit3})
@@ -116,16 +121,12 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_PAINT:
       PaintLabels(Handle, Labels());
-      // The program's first frame reaches the screen when the program next waits for a message
-      // (Wine shows a window's drawing then); a timer's message comes after that wait, while the
-      // player reads the window.
-      if (!std::exchange(painted_, true))
-        SetTimer(Handle, PrepareTimer, USER_TIMER_MINIMUM, nullptr);
+      behaviour_.FormPaint(*Form1);
       return 0;
     case WM_TIMER:
-      if (wParam != PrepareTimer) return Window::WndProc(message, wParam, lParam);
-      KillTimer(Handle, PrepareTimer);
-      Form1->PrepareCanvas();
+      if (wParam != AfterFrameTimer) return Window::WndProc(message, wParam, lParam);
+      KillTimer(Handle, AfterFrameTimer);
+      if (const std::function<void()> run = std::exchange(afterFrame_, nullptr)) run();
       return 0;
     case WM_GETOBJECT:
       // A screen reader asks for the window: the labels, drawn with no windows of their own, are

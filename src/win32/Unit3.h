@@ -3,14 +3,17 @@
 
 #include <array>
 
+#include <functional>
+
 #include "forms/FormHandlers.h"
+#include "forms/Unit3.h"
 #include "win32/Labels.h"
 #include "win32/SpinEdit.h"
 #include "win32/Window.h"
 
 namespace zorvik {
 
-class TForm3 final : public Window, public SettingsForm {
+class TForm3 final : public Window, public SettingsForm, public SettingsWindowFrontEnd {
  public:
   TForm3();
 
@@ -18,6 +21,9 @@ class TForm3 final : public Window, public SettingsForm {
   void ShowForm() override;
   void HideForm() override;
   int32_t ValueOf(const FieldLayout& field) const override;
+  // On the window's timer: the first frame reaches the screen when the program next waits for a
+  // message (Wine shows a window's drawing then), and a timer's message comes after that wait.
+  void AfterFrame(std::function<void()> run) override;
 
   TLabel Label1;
   TLabel Label2;
@@ -36,7 +42,8 @@ class TForm3 final : public Window, public SettingsForm {
   void DrawBitBtn1(const DRAWITEMSTRUCT& item);
 
   HWND lastFocus_;  // the control that had the focus when the window was last active
-  bool painted_ = false;
+  std::function<void()> afterFrame_;
+  SettingsWindow behaviour_{*this};
 };
 
 extern TForm3* Form3;

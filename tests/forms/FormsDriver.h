@@ -15,6 +15,7 @@
 #include "forms/Layouts.h"
 #include "forms/SpinEdit.h"
 #include "forms/Unit1.h"
+#include "forms/Unit2.h"
 #include "game/Game.h"
 #include "game/Moves.h"
 
@@ -38,7 +39,6 @@ enum class Key {
   ContextMenu,
   F10
 };
-enum class ModalResult { Ok, Cancel, Other };
 
 // An item of the game window's menu bar as the toolkit holds it.
 struct MenuEntry {
@@ -58,11 +58,11 @@ struct ReaderTable {
   std::optional<CellPos> Focus;
 };
 
-// A toolkit's modal result, given its codes for OK and Cancel.
-constexpr ModalResult ModalResultOf(int result, int ok, int cancel) {
-  return result == ok       ? ModalResult::Ok
-         : result == cancel ? ModalResult::Cancel
-                            : ModalResult::Other;
+// A toolkit's modal result, given its codes for OK and Cancel; none for any other.
+constexpr std::optional<ModalResult> ModalResultOf(int result, int ok, int cancel) {
+  if (result == ok) return ModalResult::Ok;
+  if (result == cancel) return ModalResult::Cancel;
+  return std::nullopt;
 }
 
 class FormsDriver {
@@ -160,8 +160,8 @@ class FormsDriver {
   virtual std::string ReadCellNews(CellPos cell) = 0;
 
   // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
-  // loop; its result once it has closed.
-  virtual ModalResult RunAbout(const std::function<void()>& whileOpen) = 0;
+  // loop; its result once it has closed, none when it closed by neither.
+  virtual std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) = 0;
 };
 
 // The front end's driver, which its test program provides.

@@ -48,11 +48,13 @@ TEST(PlaceFieldButtons, StackedInsideTheRightEdgeAndScaledWithTheForm) {
 
 namespace {
 
-class TextOnly final : public FieldText {
+class TextOnly final : public FieldControl {
  public:
   std::string Text() const override { return text; }
   void SetText(std::string_view utf8) override { text = utf8; }
+  void TakeFocus() override { ++focused; }
   std::string text = "10";
+  int focused = 0;
 };
 
 }  // namespace
@@ -75,6 +77,7 @@ TEST(StepButton, ReleasedOffTheButtonStopsAndAPressStartsAfresh) {
   EXPECT_EQ(text.text, "8");
   clock.Advance(1);
   EXPECT_EQ(text.text, "7");
+  EXPECT_EQ(text.focused, 2);  // by each press, not by its repeats
 }
 
 namespace {
@@ -82,6 +85,7 @@ namespace {
 class CountingForm final : public GameForm {
  public:
   void FormCreate() override {}
+  void PrepareCanvas() override {}
   void N2Click() override { clicked = "N2"; }
   void N4Click() override { clicked = "N4"; }
   void N6Click() override { clicked = "N6"; }

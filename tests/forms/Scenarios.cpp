@@ -456,7 +456,7 @@ TEST_F(Scenarios, AboutWindowClosesByOkEnterSpaceAndItsFrameOnly) {
   ConfirmSettings();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    const ModalResult result = d.RunAbout([&] {
+    const std::optional<ModalResult> result = d.RunAbout([&] {
       EXPECT_TRUE(d.IsShown(Window::AboutBox));
       EXPECT_FALSE(d.TakesInput(Window::Form1));
       EXPECT_EQ(d.Focused(), Control::OKButton);

@@ -319,7 +319,7 @@ class QtFormsDriver final : public FormsDriver {
     return ReadersCell(cell)->text(QAccessible::Description).toStdString();
   }
 
-  ModalResult RunAbout(const std::function<void()>& whileOpen) override {
+  std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
     QTimer::singleShot(0, [&whileOpen] {
       ASSERT_TRUE(QTest::qWaitForWindowActive(AboutBox));
       whileOpen();

@@ -308,9 +308,9 @@ class Win32FormsDriver final : public FormsDriver {
     return Blank(AskText(&IAccessible::get_accDescription, board_, ChildOf(cell)));
   }
 
-  ModalResult RunAbout(const std::function<void()>& whileOpen) override {
+  std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
     zorvik::testing::RunAbout(whileOpen);
-    return ModalResultOf(AboutBox->ModalResult(), IDOK, IDCANCEL);
+    return AboutBox->Result();
   }
 
  private:

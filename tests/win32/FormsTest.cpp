@@ -141,12 +141,12 @@ TEST_F(FormsTest, AWindowAskedForAnotherSizeStaysWithinTheWorkAreaOrKeepsItsOwn)
 TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
   ConfirmSettings();
   RunAbout([] { DestroyWindow(AboutBox->Handle()); });
-  EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
+  EXPECT_EQ(AboutBox->Result(), ModalResult::Cancel);
   EXPECT_EQ(AboutBox->Handle(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
   RunAbout([] { PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0); });
   ASSERT_NE(AboutBox->Handle(), nullptr);
-  EXPECT_EQ(AboutBox->ModalResult(), IDCANCEL);
+  EXPECT_EQ(AboutBox->Result(), ModalResult::Cancel);
   const Bounds outer = OuterBounds(AboutBox->Handle());
   EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
                             {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
