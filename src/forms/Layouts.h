@@ -188,8 +188,8 @@ inline constexpr ControlLayout ProductName{"ProductName", "Зорвик", {88, 1
 // ZORVIK_VERSION: the project's, given by the build.
 inline constexpr ControlLayout Version{"Version", "Версия-" ZORVIK_VERSION, {88, 40, 55, 13}};
 inline constexpr ControlLayout Author{"Author", "Проект Зорвик", {8, 80, 79, 13}};
-inline constexpr ControlLayout Town{
-    "Town", "Свободная игра, лицензия MIT", {8, 104, 97, 26}, {}, {}, true};
+inline constexpr ControlLayout Licence{
+    "Licence", "Свободная игра, лицензия MIT", {8, 104, 97, 26}, {}, {}, true};
 inline constexpr ControlLayout OKButton{"OKButton", "OK", {111, 180, 75, 25}};
 }  // namespace AboutBoxLayout
 

@@ -4,7 +4,7 @@
 
 namespace zorvik {
 
-BoardNames::Changes BoardNames::Update(const Game& game) {
+NamesTold::Changes NamesTold::Update(const Game& game) {
   Changes changes;
   const bool newBoard = game.RowCount != rows_ || game.ColCount != cols_;
   changes.NewBoard = newBoard;
@@ -33,7 +33,7 @@ void ReaderNews::Asked(const Game& game) {
 
 ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now) {
   if (!listening_) return {};
-  BoardNames::Changes changes = names_.Update(game);
+  NamesTold::Changes changes = names_.Update(game);
   // A press leaves the game begun, and changes the cell pressed, where the cursor now is; a new
   // game or a new board renames cells too, but leaves the game fresh.
   const bool pressed = game.GameState != StateFresh && (!changes.Cells.empty() || changes.Outcome);

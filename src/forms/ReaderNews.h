@@ -13,7 +13,7 @@
 namespace zorvik {
 
 // The names last told to a reader, to tell it what changed since.
-class BoardNames {
+class NamesTold {
  public:
   struct Changes {
     std::vector<CellPos> Cells;  // renamed, row by row; none of a new board, whose cells all are
@@ -56,7 +56,7 @@ class ReaderNews {
 
  private:
   bool listening_ = false;
-  BoardNames names_;  // as the readers were last told them
+  NamesTold names_;  // as the readers were last told them
   CellPos pressed_{0, 0};
   std::string pressNews_;
 };

@@ -1,5 +1,5 @@
 // The numeric field's two step buttons, held down under the pointer, and where they lie (what the
-// field does as a whole: forms/SpinEdit.h).
+// field does as a whole: NumericField.h).
 #pragma once
 
 #include <cstdint>

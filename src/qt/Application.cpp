@@ -101,7 +101,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-  KeepToTheSession();
+  SettleSession();
   LoadFontConfiguration();
   UseGameScaling();
   // The game window's menu bar is its own, never the desktop's global menu.

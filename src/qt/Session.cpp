@@ -146,7 +146,7 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void KeepToTheSession() {
+void SettleSession() {
   // Without a runtime folder Qt makes one in the temporary folder only to look into it, for a
   // file that marks a sandbox. A missing XDG_RUNTIME_DIR (after su, say) leaves unnamed the one
   // the system's login manager made for the user, the session's own.

@@ -11,7 +11,7 @@ namespace zorvik {
 // where none of them connects. Where the runtime folder is not named, one that exists and only
 // the user may enter is named, so that Qt makes none. Installs the program's message filter; call
 // it first.
-void KeepToTheSession();
+void SettleSession();
 
 // Between these two calls, around making the application object, Qt's messages are held back
 // and then passed on, and a display that cannot be opened ends the program with one plain line

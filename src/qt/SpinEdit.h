@@ -1,4 +1,4 @@
-// The settings window's numeric field (forms/SpinEdit.h says what it does): a text field with
+// The settings window's numeric field (forms/NumericField.h says what it does): a text field with
 // small up and down buttons. Qt's spin box cannot hold text that is not a number and differs in
 // many small ways, so this one is a line edit of our own with two tool buttons inside it.
 #pragma once
@@ -7,7 +7,8 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "forms/SpinEdit.h"
+#include "forms/NumericField.h"
+#include "forms/StepButton.h"
 
 class QToolButton;
 

@@ -74,7 +74,7 @@ void TAboutBox::makeControls() {
   ProductName = MakeLabel(Panel1, L::ProductName, ratio_);
   Version = MakeLabel(Panel1, L::Version, ratio_);
   Author = MakeLabel(Panel1, L::Author, ratio_);
-  Town = MakeLabel(Panel1, L::Town, ratio_);
+  Licence = MakeLabel(Panel1, L::Licence, ratio_);
   OKButton = new QPushButton(ToQString(L::OKButton.Text), this);
   LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());

@@ -32,7 +32,7 @@ class TAboutBox final : public QDialog, public AboutBoxFrontEnd {
   QLabel* ProductName = nullptr;
   QLabel* Version = nullptr;
   QLabel* Author = nullptr;
-  QLabel* Town = nullptr;
+  QLabel* Licence = nullptr;
   QPushButton* OKButton = nullptr;
 
   // What the behaviour asks of the window. Its frame is not known before it first shows: it is

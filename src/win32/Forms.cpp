@@ -1,7 +1,5 @@
 #include "win32/Forms.h"
 
-#include <cstdlib>
-
 #include "forms/Forms.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"
@@ -14,30 +12,5 @@ void CreateForms() {
 }
 
 void DestroyForms() { DestroyFormsInOrder(Form3, Form1, AboutBox); }
-
-void ProcessMessage(MSG& msg) {
-  HWND window = GetAncestor(msg.hwnd, GA_ROOT);
-  const bool dialogKeys =
-      window != nullptr && ((Form3 != nullptr && window == Form3->Handle) ||
-                            (AboutBox != nullptr && window == AboutBox->Handle()));
-  if (dialogKeys && IsDialogMessageW(window, &msg)) return;
-  TranslateMessage(&msg);
-  DispatchMessageW(&msg);
-}
-
-std::optional<int> TakeMessage(MSG& msg) {
-  const BOOL taken = GetMessageW(&msg, nullptr, 0, 0);
-  if (taken > 0) return std::nullopt;
-  // -1: the message is not filled in, and what msg holds is the one before it, if any.
-  return taken == 0 ? static_cast<int>(msg.wParam) : EXIT_FAILURE;
-}
-
-int RunMessageLoop() {
-  MSG msg{};
-  while (true) {
-    if (const std::optional<int> exitCode = TakeMessage(msg)) return *exitCode;
-    ProcessMessage(msg);
-  }
-}
 
 }  // namespace zorvik

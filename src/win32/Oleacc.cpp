@@ -321,7 +321,8 @@ class DrawnClient final : public SystemAccessible {
   HRESULT GiveChild(LONG id, VARIANT* out) const {
     if (id <= PartCount()) return GiveNumber(out, id);
     LONG got = 0;
-    const HRESULT result = Calls().AccessibleChildren(system_, id - PartCount() - 1, 1, out, &got);
+    const HRESULT result =
+        LoadReaderCalls().AccessibleChildren(system_, id - PartCount() - 1, 1, out, &got);
     if (FAILED(result) || got != 1) return E_INVALIDARG;
     return ShiftToOurs(S_OK, out);
   }
@@ -346,7 +347,7 @@ HRESULT GiveNothing(VARIANT* out) {
 
 HRESULT GiveString(BSTR* out, const std::wstring& text) {
   if (out == nullptr) return E_POINTER;
-  *out = Calls().SysAllocString(text.c_str());
+  *out = LoadReaderCalls().SysAllocString(text.c_str());
   return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -369,7 +370,7 @@ ULONG AccessibleObject::Release() {
   return static_cast<ULONG>(left);
 }
 
-const ReaderCalls& Calls() {
+const ReaderCalls& LoadReaderCalls() {
   static const ReaderCalls calls = [] {
     ReaderCalls found;
     HMODULE oleacc = LoadSystemDll(L"oleacc.dll");
@@ -384,7 +385,7 @@ const ReaderCalls& Calls() {
 }
 
 LRESULT AnswerWith(IAccessible* object, WPARAM flags) {
-  const ReaderCalls& calls = Calls();
+  const ReaderCalls& calls = LoadReaderCalls();
   LRESULT answer = calls.LresultFromObject(IID_IAccessible, flags, object);
   // The answer marshals the object through COM, which needs it set up on this thread. Wine sets
   // it up as it shows a window, but nothing promises that, so it is set up here where missing,
@@ -400,7 +401,7 @@ namespace {
 // system's DLLs are missing.
 template <typename Made, typename... Args>
 LRESULT AnswerWithSystemsClient(HWND window, WPARAM flags, Args&&... args) {
-  const ReaderCalls& calls = Calls();
+  const ReaderCalls& calls = LoadReaderCalls();
   if (!calls.Loaded()) return 0;
   IAccessible* system = nullptr;
   if (FAILED(calls.CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,

@@ -44,8 +44,9 @@ class AccessibleObject : public IAccessible {
   LONG references_ = 1;
 };
 
-// Loaded once, and kept for the process's life as the objects given to readers need them.
-const ReaderCalls& Calls();
+// The calls of ReaderCalls, loaded at the first asking and kept for the process's life, as the
+// objects given to readers need them.
+const ReaderCalls& LoadReaderCalls();
 
 // An answer's value: a number (a child id, a role, a state), nothing (S_FALSE), or a string.
 HRESULT GiveNumber(VARIANT* out, LONG number);

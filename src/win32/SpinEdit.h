@@ -1,6 +1,6 @@
-// The settings window's numeric field (forms/SpinEdit.h says what it does): an edit control with
-// an up and a down button inside its right edge. The system's up-down control keeps a position of
-// its own and repeats on its own timing, so the buttons are ours.
+// The settings window's numeric field (forms/NumericField.h says what it does): an edit control
+// with an up and a down button inside its right edge. The system's up-down control keeps a position
+// of its own and repeats on its own timing, so the buttons are ours.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/SpinEdit.h"
+#include "forms/NumericField.h"
+#include "forms/StepButton.h"
 #include "win32/Window.h"
 
 namespace zorvik {

@@ -7,7 +7,7 @@
 #include "forms/Unit1.h"
 #include "game/Game.h"
 #include "game/Moves.h"
-#include "win32/BoardAccessible.h"
+#include "win32/BoardReaders.h"
 #include "win32/GdiCanvas.h"
 #include "win32/Keys.h"
 #include "win32/Window.h"

@@ -1,7 +1,7 @@
 #include "win32/Unit2.h"
 
 #include "win32/Art.h"
-#include "win32/Forms.h"
+#include "win32/MessageLoop.h"
 #include "win32/Scaling.h"
 #include "win32/Utf16.h"
 
@@ -79,8 +79,8 @@ TAboutWindow::TAboutWindow(HWND owner, const Bounds& place, TAboutBox& box)
       ProductName(L::ProductName),
       Version(L::Version),
       Author(L::Author),
-      Town(L::Town),
-      Panel1(Handle, L::Panel1, {&ProductName, &Version, &Author, &Town}),
+      Licence(L::Licence),
+      Panel1(Handle, L::Panel1, {&ProductName, &Version, &Author, &Licence}),
       ProgramIcon(Panel1.Handle, L::ProgramIcon),
       OKButton(MakeControl(Handle, L"BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, L::OKButton, IDOK)),
       box_(box) {

@@ -45,7 +45,7 @@ class TAboutWindow final : public Window {
   TLabel ProductName;
   TLabel Version;
   TLabel Author;
-  TLabel Town;
+  TLabel Licence;
   TPanel Panel1;
   TImage ProgramIcon;
   HWND OKButton;  // its command is IDOK, the window's default

@@ -1,6 +1,7 @@
 // The program's entry on Windows.
 #include "forms/Beep.h"
 #include "win32/Forms.h"
+#include "win32/MessageLoop.h"
 #include "win32/Unit3.h"
 #include "win32/WinApi.h"
 

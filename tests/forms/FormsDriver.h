@@ -13,7 +13,7 @@
 
 #include "ReferencePictures.h"
 #include "forms/Layouts.h"
-#include "forms/SpinEdit.h"
+#include "forms/StepButton.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "game/Game.h"

@@ -13,7 +13,7 @@
 #include "TestGames.h"
 #include "forms/BoardNames.h"
 #include "forms/ReaderNews.h"
-#include "forms/SpinEdit.h"
+#include "forms/StepButton.h"
 #include "forms/Unit1.h"
 #include "paint/NullCanvas.h"
 
@@ -157,19 +157,19 @@ TEST(CellName, WhatTheCellShowsInTheGamesState) {
   }
 }
 
-TEST(BoardNames, TellWhatChangedSinceAndTheEnd) {
+TEST(NamesTold, TellWhatChangedSinceAndTheEnd) {
   Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
-  BoardNames names;
-  const BoardNames::Changes first = names.Update(game);  // a new board: every cell another
+  NamesTold names;
+  const NamesTold::Changes first = names.Update(game);  // a new board: every cell another
   EXPECT_TRUE(first.NewBoard && first.Cells.empty());
   EXPECT_TRUE(names.Update(game).Cells.empty());
   PressBoard(game, MouseButton::Right, 20, 20);  // a flag on (1,1)
-  const BoardNames::Changes flag = names.Update(game);
+  const NamesTold::Changes flag = names.Update(game);
   EXPECT_EQ(flag.Cells, (std::vector<CellPos>{{1, 1}}));
   EXPECT_FALSE(flag.Outcome);
   EXPECT_EQ(GameOutcome(game), "");
   PressBoard(game, MouseButton::Left, 220, 220);  // the mine at (6,6)
-  const BoardNames::Changes lost = names.Update(game);
+  const NamesTold::Changes lost = names.Update(game);
   EXPECT_TRUE(lost.Outcome);
   EXPECT_EQ(GameOutcome(game), "Поражение");
   EXPECT_EQ(lost.Cells, (std::vector<CellPos>{{1, 1}, {6, 6}}));  // the flag on a mine, the blast

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "forms/SpinEdit.h"
+#include "forms/StepButton.h"
 
 class ManualClock final : public zorvik::RepeatTimer {
  public:

@@ -58,7 +58,7 @@ QWidget* Control(const QString& name) {
                                              {"ProductName", AboutBox->ProductName},
                                              {"Version", AboutBox->Version},
                                              {"Author", AboutBox->Author},
-                                             {"Town", AboutBox->Town},
+                                             {"Licence", AboutBox->Licence},
                                              {"OKButton", AboutBox->OKButton}};
   return controls.at(name);
 }
@@ -84,7 +84,7 @@ const Designed DesignedControls[]{
     {&AboutBoxLayout::ProductName, "Panel1"},
     {&AboutBoxLayout::Version, "Panel1"},
     {&AboutBoxLayout::Author, "Panel1"},
-    {&AboutBoxLayout::Town, "Panel1"},
+    {&AboutBoxLayout::Licence, "Panel1"},
     {&AboutBoxLayout::OKButton, "AboutBox"},
 };
 

@@ -6,7 +6,7 @@
 
 #include "WindowFixture.h"
 #include "forms/Layouts.h"
-#include "forms/SpinEdit.h"
+#include "forms/StepButton.h"
 #include "win32/Art.h"
 #include "win32/Fonts.h"
 #include "win32/Scaling.h"
@@ -194,7 +194,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   ExpectLabelShown(about.ProductName, L::ProductName, picture, panel);
   ExpectLabelShown(about.Version, L::Version, picture, panel);
   ExpectLabelShown(about.Author, L::Author, picture, panel);
-  ExpectLabelShown(about.Town, L::Town, picture, panel);
+  ExpectLabelShown(about.Licence, L::Licence, picture, panel);
   const auto at = [&](int32_t x, int32_t y) {
     return picture.Pixels[static_cast<size_t>(y * picture.Width + x)];
   };

@@ -8,6 +8,7 @@
 #include "forms/Unit1.h"
 #include "win32/Forms.h"
 #include "win32/GdiCanvas.h"
+#include "win32/MessageLoop.h"
 #include "win32/Scaling.h"
 #include "win32/Unit1.h"
 #include "win32/Unit2.h"

@@ -1,4 +1,4 @@
-#include "win32/BoardAccessible.h"
+#include "win32/BoardReaders.h"
 
 #include <optional>
 #include <string>
@@ -52,8 +52,8 @@ class BoardAccessible final : public AccessibleObject {
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
     if (behaviour_ == nullptr) return CO_E_OBJNOTCONNECTED;
-    return Calls().CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
-                                             reinterpret_cast<void**>(parent));
+    return LoadReaderCalls().CreateStdAccessibleObject(window_, OBJID_WINDOW, IID_IDispatch,
+                                                       reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (count == nullptr) return E_POINTER;
@@ -265,7 +265,7 @@ BoardReaders::~BoardReaders() {
 }
 
 LRESULT BoardReaders::AnswerClientObject(WPARAM flags) {
-  if (!Calls().Loaded()) return 0;
+  if (!LoadReaderCalls().Loaded()) return 0;
   if (board_ == nullptr) {
     board_ = new BoardAccessible(window_, behaviour_);
     behaviour_.ReaderAsked();
