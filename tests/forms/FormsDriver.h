@@ -74,6 +74,8 @@ class FormsDriver {
   virtual void Stop() = 0;
 
   virtual bool IsShown(Window window) = 0;
+  // Runs the event loop until the window system shows the window on the screen; whether it does.
+  virtual bool WaitUntilOnScreen(Window window) = 0;
   // Whether the window is the active one, which has the keyboard's focus.
   virtual bool IsActive(Window window) = 0;
   // Whether the window takes the player's input now (not while a modal window is open).
@@ -96,6 +98,8 @@ class FormsDriver {
 
   // The focus goes to another program's window, and the program's windows are no longer active.
   virtual void FocusAnotherProgram() = 0;
+  // The player goes back to the window, which becomes the active one.
+  virtual void Activate(Window window) = 0;
 
   // The window's title, and a control's place in its window's client area and the text it shows
   // (a field's text, a button's caption).
@@ -158,6 +162,11 @@ class FormsDriver {
   virtual ReaderTable ReadBoard() = 0;
   virtual std::string ReadCellName(CellPos cell) = 0;
   virtual std::string ReadCellNews(CellPos cell) = 0;
+  // What the readers have heard of the board and its cells since the last call, in order, through
+  // the toolkit's own path for it (Qt's accessibility events, WinEvents), each as the event of the
+  // table that it stands for. The toolkit's own focus event of the board's window is not among
+  // them.
+  virtual std::vector<ReaderEvent> ReadersHeard() = 0;
 
   // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
   // loop; its result once it has closed, none when it closed by neither.

@@ -4,32 +4,21 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ReaderEvents.h"
 #include "RecordingCanvas.h"
 #include "TestGames.h"
 #include "forms/Layouts.h"
 #include "forms/Unit1.h"
 
-namespace zorvik {
-
-void PrintTo(const ReaderEvent& event, std::ostream* out) {
-  static constexpr const char* Kinds[]{"NewTable", "Renamed", "Outcome", "Focus", "News"};
-  *out << Kinds[static_cast<int>(event.What)] << "(" << event.Cell.Row << "," << event.Cell.Col
-       << ")";
-}
-
-}  // namespace zorvik
-
 using namespace zorvik;
+using namespace zorvik::heard;
 using zorvik::testing::RecordingCanvas;
 
 namespace {
-
-using Kind = ReaderEvent::Kind;
 
 class RecordingFrontEnd final : public GameWindowFrontEnd {
  public:
@@ -59,12 +48,6 @@ class Fields final : public SettingsForm {
  private:
   std::map<std::string_view, int32_t> values_;
 };
-
-ReaderEvent Renamed(CellPos cell) { return {Kind::Renamed, cell}; }
-ReaderEvent Focus(CellPos cell) { return {Kind::Focus, cell}; }
-ReaderEvent News(CellPos cell) { return {Kind::News, cell}; }
-const ReaderEvent Outcome{Kind::Outcome};
-const ReaderEvent NewTable{Kind::NewTable};
 
 // A game window on a 10 by 10 board with mines at (2,3) and (9,9).
 class GameWindowTest : public ::testing::Test {

@@ -9,10 +9,12 @@
 
 #include "FormsDriver.h"
 #include "ManualClock.h"
+#include "ReaderEvents.h"
 #include "TestGames.h"
 #include "forms/Beep.h"
 
 using namespace zorvik;
+using namespace zorvik::heard;
 using namespace zorvik::scenarios;
 
 namespace {
@@ -56,6 +58,7 @@ class Scenarios : public ::testing::Test {
   void ConfirmSettings() {
     d.Click(Control::BitBtn1);
     ASSERT_TRUE(d.IsShown(Window::Form1));
+    ASSERT_TRUE(d.WaitUntilOnScreen(Window::Form1));
   }
   void ExpectBoardAsRepainted() { EXPECT_EQ(d.BoardShown().Pixels, d.BoardRepainted().Pixels); }
 
@@ -606,10 +609,20 @@ class Keyboard : public Moves {
     for (const Key key : keys) d.PressOnBoard(key);
   }
   // A reader's first look at the board, once the game window has the keyboard's focus, which the
-  // reader's focus follows.
+  // reader's focus follows; it hears what the window tells from then on.
   void AskForTheBoard() {
     ASSERT_TRUE(d.WaitUntil([this] { return d.IsActive(Window::Form1); }, 5000));
     d.ReadBoard();
+    d.ReadersHeard();
+  }
+  // What each cell is called now, row by row.
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    const Game& game = d.GameModel();
+    for (int32_t row = 1; row <= game.RowCount; ++row)
+      for (int32_t col = 1; col <= game.ColCount; ++col)
+        names.push_back(d.ReadCellName({row, col}));
+    return names;
   }
 
   static constexpr Modifiers Control{false, true, false, false};
@@ -757,8 +770,8 @@ TEST_F(Keyboard, AReaderMeetsATableOfNamedCells) {
     for (int32_t col = 1; col <= 10; ++col) EXPECT_EQ(d.ReadCellName({row, col}), "закрыта");
 }
 
-// Each press at the cursor is its cell's news, while the cursor stays there; the focus follows the
-// cursor.
+// Each press at the cursor is its cell's news, told as it changes and read while the cursor stays
+// there; the focus follows the cursor.
 TEST_F(Keyboard, AReaderIsToldEachPressAtTheCursor) {
   AskForTheBoard();
   struct Row {
@@ -766,45 +779,116 @@ TEST_F(Keyboard, AReaderIsToldEachPressAtTheCursor) {
     CellPos cell;
     const char* name;
     const char* news;
+    std::vector<ReaderEvent> heard;
   };
   const Row rows[]{
-      {{Key::Right}, {1, 2}, "закрыта", ""},
-      {{Key::Space}, {1, 2}, "1", "1"},
-      {{Key::ContextMenu}, {1, 2}, "флажок", "флажок"},  // a flag goes on an opened cell too
-      {{Key::ContextMenu}, {1, 2}, "1", "1"},
-      {{Key::End, Key::Space}, {1, 10}, "пусто", "пусто, открыто 93 клетки"},  // a flood
-      {{Key::Left}, {1, 9}, "пусто", ""},
+      {{Key::Right}, {1, 2}, "закрыта", "", {Focus({1, 2})}},
+      {{Key::Space}, {1, 2}, "1", "1", {Renamed({1, 2}), News({1, 2})}},
+      // A flag goes on an opened cell too.
+      {{Key::ContextMenu}, {1, 2}, "флажок", "флажок", {Renamed({1, 2}), News({1, 2})}},
+      {{Key::ContextMenu}, {1, 2}, "1", "1", {Renamed({1, 2}), News({1, 2})}},
+      {{Key::Down}, {2, 2}, "закрыта", "", {Focus({2, 2})}},
+      {{Key::Up}, {1, 2}, "1", "", {Focus({1, 2})}},  // the news stays behind with its press
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.news);
     Keys(row.keys);
+    EXPECT_EQ(d.ReadersHeard(), row.heard);
     EXPECT_EQ(d.ReadBoard().Focus, row.cell);
     EXPECT_EQ(d.ReadCellName(row.cell), row.name);
     EXPECT_EQ(d.ReadCellNews(row.cell), row.news);
   }
-  EXPECT_EQ(d.ReadCellNews({1, 10}), "");  // the news stays behind with the cell it was of
+}
+
+// A flood renames every cell it opens, in reading order, and then its news is told: the empty
+// cell pressed and how many cells opened.
+TEST_F(Keyboard, AReaderHearsAFloodAsEveryCellItRenamedThenItsNews) {
+  AskForTheBoard();
+  d.PressOnBoard(Key::End);
+  EXPECT_EQ(d.ReadersHeard(), std::vector<ReaderEvent>{Focus({1, 10})});
+  const std::vector<std::string> before = Names();
+  d.PressOnBoard(Key::Space);
+  const std::vector<std::string> after = Names();
+  std::vector<ReaderEvent> expected;
+  for (size_t i = 0; i < after.size(); ++i)
+    if (after[i] != before[i])
+      expected.push_back(Renamed({int32_t(i) / 10 + 1, int32_t(i) % 10 + 1}));
+  EXPECT_EQ(expected.size(), 94u);
+  expected.push_back(News({1, 10}));
+  EXPECT_EQ(d.ReadersHeard(), expected);
+  EXPECT_EQ(d.ReadCellNews({1, 10}), "пусто, открыто 94 клетки");
   EXPECT_EQ(d.ReadCellName({1, 4}), "1");  // the flood's rim
 }
 
-// The end is the board's description, and it leads the news of the press that brought it.
+// A click moves the cursor to the cell clicked, and the readers' focus with it: the news is that
+// cell's.
+TEST_F(Keyboard, AClicksNewsIsTheCellClicked) {
+  AskForTheBoard();
+  Press(MouseButton::Left, {1, 2});
+  EXPECT_EQ(d.ReadersHeard(),
+            (std::vector<ReaderEvent>{Renamed({1, 2}), Focus({1, 2}), News({1, 2})}));
+  EXPECT_EQ(d.ReadBoard().Focus, (CellPos{1, 2}));
+  EXPECT_EQ(d.ReadCellNews({1, 2}), "1");
+  EXPECT_EQ(d.ReadCellNews({1, 1}), "");
+}
+
+// The end is the board's description, and it leads the news of the press that brought it; a new
+// game takes it away, and the focus to the top-left cell.
 TEST_F(Keyboard, AReaderIsToldALossAndAWin) {
   AskForTheBoard();
   Keys({Key::Down, Key::Right, Key::Right, Key::Space});  // the mine at (2,3)
+  EXPECT_EQ(d.ReadersHeard(),
+            (std::vector<ReaderEvent>{Focus({2, 1}), Focus({2, 2}), Focus({2, 3}), Renamed({2, 3}),
+                                      Renamed({9, 9}), Outcome, News({2, 3})}));
   EXPECT_EQ(d.ReadBoard().Outcome, "Поражение");
   EXPECT_EQ(d.ReadCellName({2, 3}), "взорванная мина");
   EXPECT_EQ(d.ReadCellName({9, 9}), "мина");
   EXPECT_EQ(d.ReadCellNews({2, 3}), "Поражение, взорванная мина");
   d.ChooseMenuItem(2);
+  EXPECT_EQ(d.ReadersHeard(),
+            (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome, Focus({1, 1})}));
   EXPECT_EQ(d.ReadBoard().Outcome, "");
   EXPECT_EQ(d.ReadCellNews({2, 3}), "");
   d.GameModel() = LaidOut(10, 10, {{2, 3}, {9, 9}});
   Keys({Key::Down, Key::Right, Key::Right, Key::ContextMenu});
   EXPECT_EQ(d.ReadCellName({2, 3}), "флажок");
   d.PressOnBoard(Key::End, Control);
-  Keys({Key::Up, Key::Left, Key::ContextMenu});
+  Keys({Key::Up, Key::Left});
+  d.ReadersHeard();
+  d.PressOnBoard(Key::ContextMenu);
+  EXPECT_EQ(d.ReadersHeard(),
+            (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome, News({9, 9})}));
   EXPECT_EQ(d.ReadBoard().Outcome, "Победа");
   EXPECT_EQ(d.ReadCellName({9, 9}), "флажок на мине");
   EXPECT_EQ(d.ReadCellNews({9, 9}), "Победа, флажок на мине");
+}
+
+// With the focus in another program's window, the readers hear the board's cells renamed, but no
+// focus and no news of the board's; back on the game window, the focus is on the cursor's cell.
+TEST_F(Keyboard, AReaderHearsTheBoardsFocusOnlyWhileItHasIt) {
+  AskForTheBoard();
+  d.FocusAnotherProgram();
+  EXPECT_EQ(d.ReadBoard().Focus, std::nullopt);
+  d.ReadersHeard();
+  Keys({Key::Right, Key::ContextMenu});
+  EXPECT_EQ(d.ReadersHeard(), std::vector<ReaderEvent>{Renamed({1, 2})});
+  d.Activate(Window::Form1);
+  EXPECT_EQ(d.ReadersHeard(), std::vector<ReaderEvent>{Focus({1, 2})});
+  EXPECT_EQ(d.ReadBoard().Focus, (CellPos{1, 2}));
+}
+
+// A board of another size is another table, which the readers read afresh.
+TEST_F(Keyboard, AReaderIsToldOfANewTable) {
+  AskForTheBoard();
+  d.ChooseMenuItem(7);
+  d.SetText(Control::SpinEdit1, "8");
+  d.SetText(Control::SpinEdit2, "7");
+  d.ReadersHeard();
+  ConfirmSettings();
+  ASSERT_TRUE(d.WaitUntil([this] { return d.IsActive(Window::Form1); }, 5000));
+  EXPECT_EQ(d.ReadersHeard(), (std::vector<ReaderEvent>{NewTable, Focus({1, 1})}));
+  const ReaderTable table = d.ReadBoard();
+  EXPECT_EQ(std::pair(table.Rows, table.Cols), std::pair(7, 8));
 }
 
 TEST_F(Keyboard, ASmallerBoardPutsTheCursorAtItsTopLeft) {

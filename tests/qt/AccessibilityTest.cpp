@@ -1,7 +1,7 @@
 // What only Qt's accessibility has: the board's cells as the children of its table, the settings
 // fields' texts in the units that a reader asks for, and their step buttons' names. (The board as
-// a reader reads it is in the shared scenarios; what is told as it happens needs a reader on the
-// bus: the AT-SPI test hears it.)
+// a reader reads it, and what it hears as a game is played, are in the shared scenarios; what
+// reaches a reader over the bus, the AT-SPI test hears.)
 #include <QAccessible>
 #include <QtTest>
 #include <vector>

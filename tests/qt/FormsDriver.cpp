@@ -1,6 +1,13 @@
 // The windows' scenarios through the Qt front end, on the offscreen platform: Qt's events, sent as
-// the platform sends them where Qt Test can, to the widgets' handlers where it cannot.
+// the platform sends them where Qt Test can, to the widgets' handlers where it cannot. What the
+// window shows is read from its backing store, the pixels Qt puts on the screen (on a real X
+// server, from the screen); what the readers hear, from Qt's accessibility events, with
+// accessibility on as a reader on the bus turns it on.
 #include <gtest/gtest.h>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +21,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "FormsDriver.h"
 #include "WindowFixture.h"
@@ -121,6 +130,49 @@ QAccessibleInterface* ReadersCell(CellPos cell) {
   return ReadersBoard()->tableInterface()->cellAt(cell.Row - 1, cell.Col - 1);
 }
 
+// The part of the game window's client area (in its coordinates) as the window shows it.
+QImage ClientPart(const QRect& part) {
+  const QRect at = part.translated(Form1->board()->mapTo(Form1, QPoint(0, 0)));
+  return Form1->screen()
+      ->grabWindow(Form1->winId(), at.x(), at.y(), at.width(), at.height())
+      .toImage();
+}
+
+std::vector<ReaderEvent> heard;
+
+// What a reader hears of the board and its cells, in the table's terms. Qt's own focus event of
+// the board itself is not among them, and the news of a press is heard once: the front end tells
+// it gone first (BoardAccessible::relay says why).
+void Hear(QAccessibleEvent* event) {
+  if (Form1 == nullptr) return;
+  QAccessibleInterface* object = event->accessibleInterface();
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Form1->board());
+  const QAccessible::Event type = event->type();
+  if (object == board) {
+    if (type == QAccessible::TableModelChanged) heard.push_back({ReaderEvent::Kind::NewTable});
+    if (type == QAccessible::DescriptionChanged) heard.push_back({ReaderEvent::Kind::Outcome});
+    return;
+  }
+  const QAccessibleTableCellInterface* cell = object ? object->tableCellInterface() : nullptr;
+  if (cell == nullptr || object->parent() != board) return;
+  const CellPos at{cell->rowIndex() + 1, cell->columnIndex() + 1};
+  if (type == QAccessible::NameChanged) heard.push_back({ReaderEvent::Kind::Renamed, at});
+  if (type == QAccessible::Focus) heard.push_back({ReaderEvent::Kind::Focus, at});
+  if (type == QAccessible::DescriptionChanged && !object->text(QAccessible::Description).isEmpty())
+    heard.push_back({ReaderEvent::Kind::News, at});
+}
+
+// As a reader on the bus does, whatever bridge the platform has: offscreen no bridge turns
+// accessibility on, and the platform's own switch does.
+void ListenAsAReader() {
+  static const bool listening = [] {
+    QAccessible::installUpdateHandler(Hear);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    return true;
+  }();
+  (void)listening;
+}
+
 reference::Image ImageOf(const QImage& picture) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   reference::Image result{image.width(), image.height(), {}};
@@ -142,6 +194,7 @@ class QtFormsDriver final : public FormsDriver {
 
  public:
   void Start() override {
+    ListenAsAReader();
     CreateForms();
     Form3->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
@@ -149,6 +202,13 @@ class QtFormsDriver final : public FormsDriver {
   void Stop() override { DestroyForms(); }
 
   bool IsShown(Window window) override { return WindowOf(window)->isVisible(); }
+  // Exposed, and the expose handled: a window shown again may say it is exposed before the
+  // platform's expose of its showing has come.
+  bool WaitUntilOnScreen(Window window) override {
+    const bool exposed = QTest::qWaitForWindowExposed(WindowOf(window));
+    QCoreApplication::processEvents();
+    return exposed;
+  }
   bool IsActive(Window window) override { return WindowOf(window)->isActiveWindow(); }
   bool TakesInput(Window window) override {
     QWidget* modal = QApplication::activeModalWidget();
@@ -170,6 +230,10 @@ class QtFormsDriver final : public FormsDriver {
     elsewhere_.show();
     elsewhere_.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere_));
+  }
+  void Activate(Window window) override {
+    WindowOf(window)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(window)));
   }
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
     QTimer::singleShot(0, action);
@@ -293,10 +357,9 @@ class QtFormsDriver final : public FormsDriver {
   }
   reference::Image BoardShown() override {
     const Game& game = Form1->game();
-    const QRect board(0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount));
-    return ImageOf(Form1->board()->grab(board).toImage());
+    return ImageOf(ClientPart({0, 0, BoardPixels(game.ColCount), BoardPixels(game.RowCount)}));
   }
-  reference::Image ClientShown() override { return ImageOf(Form1->board()->grab().toImage()); }
+  reference::Image ClientShown() override { return ImageOf(ClientPart(Form1->board()->rect())); }
   uint32_t WindowColour() override { return Form1->palette().color(QPalette::Window).rgb(); }
   reference::Image BoardRepainted() override { return ImageOf(FreshBoard()); }
 
@@ -317,6 +380,11 @@ class QtFormsDriver final : public FormsDriver {
   }
   std::string ReadCellNews(CellPos cell) override {
     return ReadersCell(cell)->text(QAccessible::Description).toStdString();
+  }
+  // What Qt posted, the board's focus told after Qt's own among it, is told first.
+  std::vector<ReaderEvent> ReadersHeard() override {
+    QCoreApplication::processEvents();
+    return std::exchange(heard, {});
   }
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {

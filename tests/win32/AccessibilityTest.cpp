@@ -1,9 +1,8 @@
 // What only Microsoft Active Accessibility has of the windows, from a client in this process: the
 // board's cells in their places, navigation, a thread without COM, a reader holding the board
-// after the window is gone, what the window tells through a WinEvent hook as a game is played to
-// a loss and to a win, and the settings window's labels and its fields' step buttons among its
-// objects. (What a reader reads
-// of the board is in the shared scenarios.)
+// after the window is gone, nothing told before a reader asks, and the settings window's labels
+// and its fields' step buttons among its objects. (What a reader reads of the board, and what it
+// hears as a game is played, are in the shared scenarios.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,9 +39,6 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
 }
 
 Heard Focus(LONG child) { return {EVENT_OBJECT_FOCUS, child}; }
-Heard Renamed(LONG child) { return {EVENT_OBJECT_NAMECHANGE, child}; }
-Heard Described(LONG child) { return {EVENT_OBJECT_DESCRIPTIONCHANGE, child}; }
-const Heard OutcomeChanged{EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF};
 
 // The child id of the cell at (row, col) of the 10-by-10 board.
 LONG Child(int row, int col) { return (row - 1) * 10 + col; }
@@ -82,7 +78,7 @@ class AccessibilityTest : public FormsTest {
     ConfirmSettings();
     ASSERT_TRUE(PumpUntil([] { return GetFocus() == Form1->Handle; }, 5000));
     Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
-    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Hear,
+    hook_ = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Hear,
                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook_, nullptr);
     Forget();
@@ -105,12 +101,6 @@ class AccessibilityTest : public FormsTest {
     PumpUntilQuiet();
     EXPECT_EQ(std::exchange(heard, {}), expected);
   }
-  // The events up to `last`, and any that follow it before the display is quiet.
-  std::vector<Heard> HeardUntil(const Heard& last) {
-    PumpUntil([&] { return std::count(heard.begin(), heard.end(), last) > 0; }, 2000);
-    PumpUntilQuiet();
-    return std::exchange(heard, {});
-  }
   void Forget() {
     PumpUntilQuiet();
     heard.clear();
@@ -124,13 +114,6 @@ class AccessibilityTest : public FormsTest {
     return result == S_OK && focus.vt == VT_I4 ? focus.lVal : -1;
   }
   std::string Name(LONG child) { return AskText(&IAccessible::get_accName, board_, child); }
-  // The cells whose names are no longer the covered cell's.
-  std::vector<Heard> RenamedSinceCovered() {
-    std::vector<Heard> renamed;
-    for (LONG child = 1; child <= 100; ++child)
-      if (Name(child) != "закрыта") renamed.push_back(Renamed(child));
-    return renamed;
-  }
 
   HWINEVENTHOOK hook_ = nullptr;
   IAccessible* board_ = nullptr;
@@ -219,88 +202,22 @@ TEST_F(AccessibilityTest, NavigationGoesByTheBoardsRowsAndColumns) {
   }
 }
 
+// Until a reader asks for the board, the window loads nothing for readers and tells them nothing
+// (what it tells from then on is the shared scenarios'); the focused cell is the cursor's, in the
+// states MSAA gives.
 TEST_F(AccessibilityTest, NothingIsToldUntilAReaderAsksThenTheFocusIsTheCursors) {
   Keys({VK_RIGHT, VK_SPACE});
   ExpectHeard(std::vector<Heard>{});
 
   AskForTheBoard();
   EXPECT_EQ(Focused(), Child(1, 2));
-  Keys({VK_DOWN, VK_HOME});
   Keys({VK_END}, {VK_CONTROL});
-  ExpectHeard((std::vector<Heard>{Focus(Child(2, 2)), Focus(Child(2, 1)), Focus(Child(10, 10))}));
-  EXPECT_EQ(Focused(), Child(10, 10));
+  ExpectHeard(std::vector<Heard>{Focus(Child(10, 10))});
   EXPECT_EQ(AskNumber(&IAccessible::get_accState, board_, Child(10, 10)),
             STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
-  EXPECT_EQ(AskNumber(&IAccessible::get_accState, board_, Child(2, 1)), STATE_SYSTEM_FOCUSABLE);
-
+  EXPECT_EQ(AskNumber(&IAccessible::get_accState, board_, Child(1, 2)), STATE_SYSTEM_FOCUSABLE);
   SetFocus(nullptr);
   EXPECT_EQ(Focused(), -1);
-  Forget();
-  Keys({VK_LEFT});  // the cursor moves, but no reader's focus is in the window
-  ExpectHeard(std::vector<Heard>{});
-  SetFocus(Form1->Handle);  // the focus comes back, to the cursor's cell
-  ExpectHeard(std::vector<Heard>{Focus(Child(10, 9))});
-}
-
-TEST_F(AccessibilityTest, AFloodIsHeardAsEveryCellItRenamed) {
-  AskForTheBoard();
-  Keys({VK_END, VK_SPACE});
-  std::vector<Heard> expected{Focus(Child(1, 10))};
-  const std::vector<Heard> renamed = RenamedSinceCovered();
-  expected.insert(expected.end(), renamed.begin(), renamed.end());
-  expected.push_back(Described(Child(1, 10)));
-  EXPECT_EQ(renamed.size(), 94u);
-  ExpectHeard(expected);
-}
-
-// Each press is told as the description of the cell pressed, where the focus is, until the cursor
-// moves on.
-TEST_F(AccessibilityTest, EachPressIsHeardAsTheFocusedCellsDescription) {
-  AskForTheBoard();
-  struct Press {
-    std::initializer_list<UINT> Keys;
-    LONG Cell;
-    const char* What;
-  };
-  for (const Press& press :
-       {Press{{VK_RIGHT, VK_SPACE}, Child(1, 2), "1"},
-        Press{{VK_DOWN, VK_APPS}, Child(2, 2), "флажок"}, Press{{VK_APPS}, Child(2, 2), "закрыта"},
-        Press{{VK_APPS}, Child(2, 2), "флажок"}}) {
-    SCOPED_TRACE(press.What);
-    Keys(press.Keys);
-    const std::vector<Heard> events = HeardUntil(Described(press.Cell));
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back(), Described(press.Cell));
-    EXPECT_EQ(std::count(events.begin(), events.end(), Described(press.Cell)), 1);
-    EXPECT_EQ(Focused(), press.Cell);
-  }
-  Keys({VK_LEFT});  // the news stays behind, with no word of it going
-  ExpectHeard(std::vector<Heard>{Focus(Child(2, 1))});
-}
-
-// The end is the board's description, and it leads the news of the press that brought it, heard
-// with the focus on the cell pressed.
-TEST_F(AccessibilityTest, ALossAndAWinAreHeardOnTheCellPressedAndAsTheBoardsDescription) {
-  AskForTheBoard();
-  Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_SPACE});  // the mine at (2,3)
-  ExpectHeard((std::vector<Heard>{Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)),
-                                  Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
-                                  Described(Child(2, 3))}));
-  EXPECT_EQ(Focused(), Child(2, 3));
-
-  SendMessageW(Form1->Handle, WM_COMMAND, 2, 0);  // "Новая игра"
-  ExpectHeard((std::vector<Heard>{Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged,
-                                  Focus(Child(1, 1))}));
-
-  Form1->game() = LaidOut(10, 10, {{2, 3}, {9, 9}});
-  Keys({VK_DOWN, VK_RIGHT, VK_RIGHT, VK_APPS});
-  Keys({VK_END}, {VK_CONTROL});
-  Keys({VK_UP, VK_LEFT, VK_APPS});
-  ExpectHeard((std::vector<Heard>{
-      Focus(Child(2, 1)), Focus(Child(2, 2)), Focus(Child(2, 3)), Renamed(Child(2, 3)),
-      Described(Child(2, 3)), Focus(Child(10, 10)), Focus(Child(9, 10)), Focus(Child(9, 9)),
-      Renamed(Child(2, 3)), Renamed(Child(9, 9)), OutcomeChanged, Described(Child(9, 9))}));
-  EXPECT_EQ(Focused(), Child(9, 9));
 }
 
 TEST_F(AccessibilityTest, AReaderHoldingTheBoardIsToldWhenTheWindowIsGone) {

@@ -1,5 +1,6 @@
 // The windows' scenarios through the Windows front end, under Wine: messages posted and sent
-// through the program's own message handling.
+// through the program's own message handling; the pixels read back from the windows, and what the
+// readers hear through a WinEvent hook, as a reader out of the process hears it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -99,6 +100,23 @@ LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
   return MAKELPARAM(at.x, at.y);
 }
 
+std::vector<ReaderEvent> heard;
+
+// The game window's client object's events, in the table's terms: the board's, or a cell's by its
+// child id. The system's own focus event of the window is not among them.
+void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (Form1 == nullptr || window != Form1->Handle || object != OBJID_CLIENT) return;
+  const int32_t cols = Form1->game().ColCount;
+  const CellPos cell{(child - 1) / cols + 1, (child - 1) % cols + 1};
+  const bool board = child == CHILDID_SELF;
+  using Kind = ReaderEvent::Kind;
+  if (event == EVENT_OBJECT_REORDER && board) heard.push_back({Kind::NewTable});
+  if (event == EVENT_OBJECT_DESCRIPTIONCHANGE)
+    heard.push_back(board ? ReaderEvent{Kind::Outcome} : ReaderEvent{Kind::News, cell});
+  if (event == EVENT_OBJECT_NAMECHANGE && !board) heard.push_back({Kind::Renamed, cell});
+  if (event == EVENT_OBJECT_FOCUS && !board) heard.push_back({Kind::Focus, cell});
+}
+
 MenuEntry EntryOf(HMENU menu, int position, bool topLevel) {
   MENUITEMINFOW info{};
   info.cbSize = sizeof(info);
@@ -113,9 +131,16 @@ MenuEntry EntryOf(HMENU menu, int position, bool topLevel) {
 
 class Win32FormsDriver final : public FormsDriver {
  public:
-  void Start() override { OpenSettingsWindow(); }
+  void Start() override {
+    // Out of context, as a reader's: the events come through this thread's queue as it pumps.
+    if (hook_ == nullptr)
+      hook_ = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Hear,
+                              GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    OpenSettingsWindow();
+  }
   ~Win32FormsDriver() override {
     if (elsewhere_ != nullptr) DestroyWindow(elsewhere_);
+    if (hook_ != nullptr) UnhookWinEvent(hook_);
   }
   void Stop() override {
     Pump();
@@ -125,6 +150,10 @@ class Win32FormsDriver final : public FormsDriver {
   }
 
   bool IsShown(Window window) override { return IsWindowVisible(HandleOf(window)) != 0; }
+  // Painted: the window's pixels are what the display shows.
+  bool WaitUntilOnScreen(Window window) override {
+    return IsShown(window) && UpdateWindow(HandleOf(window)) != 0;
+  }
   bool IsActive(Window window) override { return GetActiveWindow() == HandleOf(window); }
   bool TakesInput(Window window) override { return IsWindowEnabled(HandleOf(window)) != 0; }
   Bounds OuterBounds(Window window) override { return zorvik::OuterBounds(HandleOf(window)); }
@@ -151,6 +180,11 @@ class Win32FormsDriver final : public FormsDriver {
     ShowWindow(elsewhere_, SW_SHOW);
     SetActiveWindow(elsewhere_);
     SetFocus(elsewhere_);
+    PumpUntilQuiet();
+  }
+  void Activate(Window window) override {
+    SetActiveWindow(HandleOf(window));
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == HandleOf(window); }, 5000));
     PumpUntilQuiet();
   }
   void Close(Window window) override {
@@ -307,6 +341,11 @@ class Win32FormsDriver final : public FormsDriver {
   std::string ReadCellNews(CellPos cell) override {
     return Blank(AskText(&IAccessible::get_accDescription, board_, ChildOf(cell)));
   }
+  // Until the display is quiet: the events come as the queue is pumped.
+  std::vector<ReaderEvent> ReadersHeard() override {
+    PumpUntilQuiet();
+    return std::exchange(heard, {});
+  }
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
     zorvik::testing::RunAbout(whileOpen);
@@ -320,6 +359,7 @@ class Win32FormsDriver final : public FormsDriver {
 
   HWND elsewhere_ = nullptr;  // another program's window
   IAccessible* board_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
 };
 
 }  // namespace
