@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -104,8 +105,26 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 void TAboutBox::showEvent(QShowEvent* event) {
   behaviour_.FormShow();
   if (!std::exchange(framing_, true))
-    WhenFramed(*this, [this](const QMargins&) { behaviour_.Framed(); });
+    WhenFramed(*this, [this](const QMargins&) {
+      behaviour_.Framed();
+      keepOuterCorner();
+    });
   QDialog::showEvent(event);
+}
+
+void TAboutBox::moveEvent(QMoveEvent* event) {
+  keepOuterCorner();
+  QDialog::moveEvent(event);
+}
+
+bool TAboutBox::FrameKnown() const {
+  return windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+}
+
+void TAboutBox::keepOuterCorner() {
+  if (!isVisible() || !FrameKnown()) return;
+  outerCorner_ = frameGeometry().topLeft();
+  frame_ = windowHandle()->frameMargins();
 }
 
 void TAboutBox::closeEvent(QCloseEvent* event) {
@@ -114,19 +133,26 @@ void TAboutBox::closeEvent(QCloseEvent* event) {
 }
 
 Extent TAboutBox::OuterSize() const {
-  const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  const QSize outer = size().grownBy(own.isNull() ? ShownFrameMargins() : own);
+  const QSize outer =
+      size().grownBy(FrameKnown() ? windowHandle()->frameMargins() : ShownFrameMargins());
   return {outer.width(), outer.height()};
 }
 
-Point TAboutBox::OuterCorner() const { return {frameGeometry().x(), frameGeometry().y()}; }
+Point TAboutBox::OuterCorner() const {
+  const QPoint corner =
+      FrameKnown() ? frameGeometry().topLeft() : outerCorner_.value_or(frameGeometry().topLeft());
+  return {corner.x(), corner.y()};
+}
 
 void TAboutBox::PlaceOuterCorner(Point corner) {
-  // Once mapped, the window moves by its outer corner as any window on the screen does.
-  if (testAttribute(Qt::WA_Mapped))
-    move(corner.X, corner.Y);
-  else
-    zorvik::PlaceOuterCorner(*this, {corner.X, corner.Y});
+  // On the screen, the window moves by its outer corner as any window there does. A window made
+  // anew after its X window was destroyed has its client area placed inside the frame that the
+  // old one had, which the window manager draws round it as it maps it; one never framed is placed
+  // by its outer corner, which the manager keeps.
+  const QPoint at(corner.X, corner.Y);
+  if (windowHandle() != nullptr && windowHandle()->isExposed()) return move(at);
+  if (!frame_) return zorvik::PlaceOuterCorner(*this, at);
+  setGeometry(QRect(at + QPoint(frame_->left(), frame_->top()), size()));
 }
 
 Bounds TAboutBox::Screen() const { return BoundsOf(QGuiApplication::primaryScreen()->geometry()); }

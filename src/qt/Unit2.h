@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "forms/Unit2.h"
 
@@ -48,11 +49,18 @@ class TAboutBox final : public QDialog, public AboutBoxFrontEnd {
   void setVisible(bool visible) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  bool FrameKnown() const;
+  void keepOuterCorner();
+
   AboutBox behaviour_{*this};
   bool framing_ = false;  // whether it waits, or has waited, for its first frame
+  // Its outer corner and frame when last seen with its frame, which is lost with its X window.
+  std::optional<QPoint> outerCorner_;
+  std::optional<QMargins> frame_;
 };
 
 extern TAboutBox* AboutBox;

@@ -40,6 +40,9 @@ enum class Key {
   F10
 };
 
+// How the game window was out of sight before an expose: under another window, or minimised.
+enum class Hiding { Covered, Minimised };
+
 // An item of the game window's menu bar as the toolkit holds it.
 struct MenuEntry {
   std::string Caption;  // "-" for a separator
@@ -78,6 +81,11 @@ class FormsDriver {
   virtual bool WaitUntilOnScreen(Window window) = 0;
   // Whether the window is the active one, which has the keyboard's focus.
   virtual bool IsActive(Window window) = 0;
+  // Another program destroys the window's system object outright, without asking it to close;
+  // false where none can (offscreen, where there is no other program).
+  virtual bool DestroyFromOutside(Window window) = 0;
+  // Another program, or the system, asks for the window's size.
+  virtual void AskForSize(Window window, int32_t width, int32_t height) = 0;
   // Whether the window takes the player's input now (not while a modal window is open).
   virtual bool TakesInput(Window window) = 0;
   virtual Bounds OuterBounds(Window window) = 0;
@@ -118,6 +126,9 @@ class FormsDriver {
   virtual void UseRepeatTimer(RepeatTimer& timer) = 0;
   // Runs the event loop until `done` holds, for at most `ms`; whether it held.
   virtual bool WaitUntil(const std::function<bool()>& done, int32_t ms) = 0;
+  // Runs the event loop until a timer of the toolkit's own, started now for `ms`, has fired: every
+  // timer of the program's that was due before it has fired too.
+  virtual void RunTimerOut(int32_t ms) = 0;
 
   // The keyboard and the mouse on the controls.
   virtual void Focus(Control control) = 0;
@@ -146,8 +157,9 @@ class FormsDriver {
   // The menu bar's items in order, each top-level item followed by its submenu's.
   virtual std::vector<MenuEntry> MenuBar() = 0;
   virtual void PressBoard(MouseButton button, int32_t x, int32_t y) = 0;
-  // The platform asks for the whole client area to be painted again, as on uncovering it.
-  virtual void Expose() = 0;
+  // The game window is hidden from sight and shown again, and the platform asks for the client area
+  // to be painted again (offscreen and under Wine, as on uncovering it, whatever hid it).
+  virtual void Expose(Hiding hidden = Hiding::Covered) = 0;
   // The board as the window shows it, and as a repaint of the whole board from the model draws
   // it with the window's canvas.
   virtual reference::Image BoardShown() = 0;

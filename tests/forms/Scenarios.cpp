@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DesignedAtDpi.h"
 #include "FormsDriver.h"
 #include "ManualClock.h"
 #include "ReaderEvents.h"
@@ -172,31 +173,28 @@ TEST_F(Scenarios, AMaximisedGameWindowStaysMaximisedThroughANewBoard) {
   EXPECT_EQ(restored.Top, normal.Top);
 }
 
-// Every control at its designed place, scaled from 96 pixels per inch to the system's and rounded,
-// showing its designed text (a field its first value); the windows with their titles.
+// Every control at its designed place, at the system's pixels per inch (96 at the standard font
+// size, 120 and 144 at larger ones), showing its designed text (a field its first value); the
+// windows with their titles.
 TEST_F(Scenarios, TheWindowsShowTheirDesignedTitlesAndControls) {
-  EXPECT_EQ(d.Title(Window::Form3), Form3Layout::Caption);
-  EXPECT_EQ(d.Title(Window::Form1), Form1Layout::Caption);
-  EXPECT_EQ(d.Title(Window::AboutBox), AboutBoxLayout::Caption);
-  const int32_t dpi = d.SystemDpi();
-  const auto scaled = [dpi](int32_t designed) { return (designed * dpi + 48) / 96; };
+  EXPECT_EQ(d.Title(Window::Form3), "Настройка");
+  EXPECT_EQ(d.Title(Window::Form1), "Зорвик");
+  EXPECT_EQ(d.Title(Window::AboutBox), "О программе");
   struct Row {
     Control control;
-    const ControlLayout& layout;
-    std::string_view text;
+    std::string_view name;
+    const char* text;
   };
   const Row rows[]{
-      {Control::SpinEdit1, Form3Layout::SpinEdit1.Control, "10"},
-      {Control::SpinEdit2, Form3Layout::SpinEdit2.Control, "10"},
-      {Control::SpinEdit3, Form3Layout::SpinEdit3.Control, "10"},
-      {Control::BitBtn1, Form3Layout::BitBtn1, Form3Layout::BitBtn1.Text},
-      {Control::OKButton, AboutBoxLayout::OKButton, AboutBoxLayout::OKButton.Text},
+      {Control::SpinEdit1, "SpinEdit1", "10"}, {Control::SpinEdit2, "SpinEdit2", "10"},
+      {Control::SpinEdit3, "SpinEdit3", "10"}, {Control::BitBtn1, "BitBtn1", "OK"},
+      {Control::OKButton, "OKButton", "OK"},
   };
+  const int32_t dpi = d.SystemDpi();
+  ASSERT_TRUE(dpi == 96 || dpi == 120 || dpi == 144) << dpi;
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.layout.Name);
-    const Bounds& b = row.layout.Place;
-    EXPECT_EQ(d.PlaceInWindow(row.control),
-              (Bounds{scaled(b.Left), scaled(b.Top), scaled(b.Width), scaled(b.Height)}));
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(d.PlaceInWindow(row.control), zorvik::testing::ControlPlaces.at(row.name).At(dpi));
     EXPECT_EQ(d.Caption(row.control), row.text);
   }
 }
@@ -204,10 +202,13 @@ TEST_F(Scenarios, TheWindowsShowTheirDesignedTitlesAndControls) {
 // Each top-level item followed by its submenu's, as designed, with no shortcut key and no access
 // letter.
 TEST_F(Scenarios, TheMenuBarHoldsTheDesignedItems) {
-  std::vector<MenuEntry> designed;
-  for (const MenuItemLayout& item : Form1Layout::MainMenu1)
-    designed.push_back({std::string(item.Caption), item.TopLevel, false});
-  EXPECT_EQ(d.MenuBar(), designed);
+  EXPECT_EQ(d.MenuBar(), (std::vector<MenuEntry>{{"Файл", true},
+                                                 {"Новая игра"},
+                                                 {"Настройка"},
+                                                 {"-"},
+                                                 {"Выход"},
+                                                 {"Справка", true},
+                                                 {"О программе"}}));
 }
 
 TEST_F(Scenarios, FieldsOutOfRangeOrNotNumbersReachTheGameClamped) {
@@ -233,12 +234,15 @@ TEST_F(Scenarios, NewGameRepaintsACoveredBoardAndClearsTheEnd) {
 
 TEST_F(Scenarios, AnExposeRepaintsTheBoardFromTheModel) {
   ConfirmSettings();
-  Game& game = d.GameModel();
-  game.GameState = StatePlaying;
-  game.Field[1][1] = OpenedAdd;  // changed behind the picture's back
-  EXPECT_NE(d.BoardShown().Pixels, d.BoardRepainted().Pixels);
-  d.Expose();
-  ExpectBoardAsRepainted();
+  for (const Hiding hidden : {Hiding::Covered, Hiding::Minimised}) {
+    SCOPED_TRACE(hidden == Hiding::Covered ? "covered" : "minimised");
+    Game& game = d.GameModel();
+    game.GameState = StatePlaying;
+    game.Field[1][1] ^= OpenedAdd;  // changed behind the picture's back
+    EXPECT_NE(d.BoardShown().Pixels, d.BoardRepainted().Pixels);
+    d.Expose(hidden);
+    ExpectBoardAsRepainted();
+  }
 }
 
 TEST_F(Scenarios, ExitAndClosingEitherWindowEndTheProgram) {
@@ -367,15 +371,16 @@ TEST_F(Scenarios, AHeldButtonPausesWhileThePointerIsOffIt) {
   d.ReleaseStepButton(Control::SpinEdit3, 1);
 }
 
-// On the toolkit's own timer, with room for a busy machine.
+// On the toolkit's own timer, with room for a busy machine; released, the button's timer steps no
+// more, not even one that was due.
 TEST_F(Scenarios, AHeldButtonRepeatsInRealTimeUntilReleased) {
   d.SetText(Control::SpinEdit3, "1");
   d.PressStepButton(Control::SpinEdit3, 1);
   EXPECT_TRUE(d.WaitUntil([this] { return d.Value(Control::SpinEdit3) >= 4; }, 5000));
   d.ReleaseStepButton(Control::SpinEdit3, 1);
   const std::string released = d.Text(Control::SpinEdit3);
-  // Three repeats' time without a step.
-  EXPECT_FALSE(d.WaitUntil([&] { return d.Text(Control::SpinEdit3) != released; }, 300));
+  d.RunTimerOut(2 * FieldRepeatIntervalMs);
+  EXPECT_EQ(d.Text(Control::SpinEdit3), released);
 }
 
 // Which text stays is the model's rule; the window decides when the focus has left.
@@ -473,51 +478,111 @@ TEST_F(Scenarios, AboutWindowClosesByOkEnterSpaceAndItsFrameOnly) {
   }
 }
 
+// Centred by its outer frame, the frame the window system draws; moved while it is open, it opens
+// again where it was left.
 TEST_F(Scenarios, AboutWindowIsCentredTheFirstTimeAndThenStaysWhereItWasLeft) {
   ConfirmSettings();
-  d.RunAbout([this] { d.Close(Window::AboutBox); });
-  const Bounds first = d.OuterBounds(Window::AboutBox);
-  const Bounds screen = d.Screen();
-  EXPECT_EQ(first, CentreIn(first.Width, first.Height, screen));
-  d.MoveTo(Window::AboutBox, 40, 50);
-  d.RunAbout([this] { d.Close(Window::AboutBox); });
-  const Bounds again = d.OuterBounds(Window::AboutBox);
-  EXPECT_EQ(again.Left, 40);
-  EXPECT_EQ(again.Top, 50);
+  Bounds first{};
+  d.RunAbout([&] {
+    first = d.OuterBounds(Window::AboutBox);
+    d.MoveTo(Window::AboutBox, 40, 50);
+    d.Close(Window::AboutBox);
+  });
+  EXPECT_EQ(first, CentreIn(first.Width, first.Height, d.Screen()));
+  Bounds again{};
+  d.RunAbout([&] {
+    again = d.OuterBounds(Window::AboutBox);
+    d.Close(Window::AboutBox);
+  });
+  EXPECT_EQ(again, (Bounds{40, 50, first.Width, first.Height}));
 }
 
-// Wherever another program has put a window, it lies on the available area each time it is
-// shown again, moved as little as it must.
-TEST_F(Scenarios, AWindowShownAgainLiesOnTheAvailableArea) {
-  struct Row {
-    const char* what;
-    Window window;
-    std::function<void(FormsDriver&)> showAgain, backToTheGame;
-  };
-  const auto closeAbout = [](FormsDriver& d) { d.RunAbout([&d] { d.Close(Window::AboutBox); }); };
-  const auto confirm = [](FormsDriver& d) { d.Click(Control::BitBtn1); };
-  const Row rows[]{
-      {"the settings window", Window::Form3, [](FormsDriver& d) { d.ChooseMenuItem(7); }, confirm},
-      {"the game window", Window::Form1,
-       [&](FormsDriver& d) {
-         d.ChooseMenuItem(7);
-         confirm(d);
-       },
-       [](FormsDriver&) {}},
-      {"the About window", Window::AboutBox, closeAbout, [](FormsDriver&) {}},
-  };
-  const Bounds area = d.AvailableArea();
+// Another program destroys the open About window's system object: it closes as by its frame's
+// close button, the game goes on, and it opens again where it was.
+TEST_F(Scenarios, ADestroyedAboutWindowClosesAsCancelledAndTheGameGoesOn) {
   ConfirmSettings();
-  closeAbout(d);  // past its first showing, which centres it
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    d.MoveTo(row.window, area.Left - 3000, area.Top + 20);
-    row.showAgain(d);
-    const Bounds shown = d.OuterBounds(row.window);
+  Bounds open{};
+  bool destroyed = false;
+  const std::optional<ModalResult> result = d.RunAbout([&] {
+    open = d.OuterBounds(Window::AboutBox);
+    destroyed = d.DestroyFromOutside(Window::AboutBox);
+    if (!destroyed) d.Close(Window::AboutBox);
+  });
+  if (!destroyed) GTEST_SKIP() << "no other program can destroy a window here";
+  EXPECT_EQ(result, ModalResult::Cancel);
+  EXPECT_TRUE(d.TakesInput(Window::Form1));
+  d.PressBoard(MouseButton::Right, 20, 20);
+  EXPECT_EQ(d.GameModel().Field[1][1] / FlagAdd, 1);
+  Bounds again{};
+  EXPECT_EQ(d.RunAbout([&] {
+    again = d.OuterBounds(Window::AboutBox);
+    d.Click(Control::OKButton);
+  }),
+            ModalResult::Ok);
+  EXPECT_EQ(again, open);
+}
+
+// Another program asks for any size: the game window keeps its client area within the screen's
+// available area, and the board's pixels as they were; the About window, of a fixed size, keeps
+// its own.
+TEST_F(Scenarios, AskedForAnotherSizeAWindowKeepsToTheScreenAndTheAboutWindowToItsOwn) {
+  ConfirmSettings();
+  const reference::Image board = d.BoardShown();
+  d.AskForSize(Window::Form1, 32767, 32767);
+  const Bounds area = d.AvailableArea();
+  const Bounds client = d.ClientBounds();
+  EXPECT_LE(client.Width, area.Width);
+  EXPECT_LE(client.Height, area.Height);
+  EXPECT_EQ(d.BoardShown().Pixels, board.Pixels);
+  d.RunAbout([&] {
+    const Bounds before = d.OuterBounds(Window::AboutBox);
+    for (const Extent asked :
+         {Extent{32767, 32767}, Extent{1, 50}, Extent{before.Width + 20, before.Height + 10}}) {
+      SCOPED_TRACE(::testing::Message() << asked.Width << " by " << asked.Height);
+      d.AskForSize(Window::AboutBox, asked.Width, asked.Height);
+      const Bounds kept = d.OuterBounds(Window::AboutBox);
+      EXPECT_EQ(std::pair(kept.Width, kept.Height), std::pair(before.Width, before.Height));
+    }
+    d.Close(Window::AboutBox);
+  });
+}
+
+// Wherever another program has moved a shown window, it lies on the available area each time it
+// is shown again, at its left edge. (How little it is moved is PlaceInside's; a window manager may
+// place a window shown again as it likes within the area.)
+TEST_F(Scenarios, AWindowShownAgainLiesOnTheAvailableArea) {
+  const Bounds area = d.AvailableArea();
+  const auto moveOff = [&](Window window) { d.MoveTo(window, area.Left - 3000, area.Top + 20); };
+  const auto expectBackOnTheArea = [&](Window window) {
+    const Bounds shown = d.OuterBounds(window);
     EXPECT_EQ(shown.Left, area.Left);
-    EXPECT_EQ(shown.Top, area.Top + 20);
-    row.backToTheGame(d);
-  }
+    EXPECT_GE(shown.Top, area.Top);
+    EXPECT_LE(shown.Top + shown.Height, area.Top + area.Height);
+  };
+  ConfirmSettings();
+  d.ChooseMenuItem(7);
+  ASSERT_TRUE(d.WaitUntilOnScreen(Window::Form3));
+  moveOff(Window::Form3);
+  ConfirmSettings();
+  d.ChooseMenuItem(7);
+  ASSERT_TRUE(d.WaitUntilOnScreen(Window::Form3));
+  SCOPED_TRACE("the settings window");
+  expectBackOnTheArea(Window::Form3);
+  ConfirmSettings();
+  moveOff(Window::Form1);
+  d.ChooseMenuItem(7);
+  ConfirmSettings();
+  SCOPED_TRACE("the game window");
+  expectBackOnTheArea(Window::Form1);
+  d.RunAbout([&] {
+    moveOff(Window::AboutBox);
+    d.Close(Window::AboutBox);
+  });
+  d.RunAbout([&] {
+    SCOPED_TRACE("the About window");
+    expectBackOnTheArea(Window::AboutBox);
+    d.Close(Window::AboutBox);
+  });
 }
 
 TEST_F(Moves, FirstPressOnAMineLosesAndShowsEveryMine) {
@@ -733,6 +798,7 @@ TEST_F(Keyboard, AWholeSixBySixGameWonFromTheKeyboard) {
   d.SetText(Control::SpinEdit1, "6");
   d.SetText(Control::SpinEdit2, "6");
   ConfirmSettings();
+  d.Activate(Window::Form1);  // the keys from the keyboard, where there is one
   d.GameModel() = LaidOut(6, 6, {{2, 3}, {5, 5}});
   d.Expose();
   Keys({Key::End, Key::Space});  // (1,6): opens the region round it
@@ -885,7 +951,7 @@ TEST_F(Keyboard, AReaderIsToldOfANewTable) {
   d.SetText(Control::SpinEdit2, "7");
   d.ReadersHeard();
   ConfirmSettings();
-  ASSERT_TRUE(d.WaitUntil([this] { return d.IsActive(Window::Form1); }, 5000));
+  d.Activate(Window::Form1);
   EXPECT_EQ(d.ReadersHeard(), (std::vector<ReaderEvent>{NewTable, Focus({1, 1})}));
   const ReaderTable table = d.ReadBoard();
   EXPECT_EQ(std::pair(table.Rows, table.Cols), std::pair(7, 8));

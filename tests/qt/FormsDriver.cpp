@@ -1,8 +1,10 @@
 // The windows' scenarios through the Qt front end, on the offscreen platform: Qt's events, sent as
 // the platform sends them where Qt Test can, to the widgets' handlers where it cannot. What the
-// window shows is read from its backing store, the pixels Qt puts on the screen (on a real X
-// server, from the screen); what the readers hear, from Qt's accessibility events, with
-// accessibility on as a reader on the bus turns it on.
+// window shows is read from its backing store, the pixels Qt puts on the screen; what the readers
+// hear, from Qt's accessibility events, with accessibility on as a reader on the bus turns it on.
+// On a real X server with a window manager, another program there (OtherProgram) moves, covers,
+// closes, resizes and destroys the windows and types the board's keys, and the pixels are read
+// back from the screen.
 #include <gtest/gtest.h>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "FormsDriver.h"
+#include "OtherProgram.h"
 #include "WindowFixture.h"
 #include "forms/Unit1.h"
 #include "qt/Forms.h"
@@ -37,6 +40,8 @@
 
 namespace zorvik::scenarios {
 namespace {
+
+OtherProgram* other = nullptr;  // none offscreen
 
 TSpinEdit* FieldOf(Control control) {
   switch (control) {
@@ -109,6 +114,50 @@ Qt::Key QtKeyOf(Key key) {
   }
   return Qt::Key_unknown;
 }
+
+// The X key symbol of the key, and of the modifiers held with it.
+QString KeySymbolOf(Key key) {
+  switch (key) {
+    case Key::Enter:
+      return "Return";
+    case Key::Space:
+      return "space";
+    case Key::ContextMenu:
+      return "Menu";
+    case Key::Tab:
+    case Key::BackTab:
+      return "Tab";
+    case Key::Escape:
+      return "Escape";
+    default:
+      return QKeySequence(QtKeyOf(key)).toString();  // "Up", "Left", "Home", "F10"…
+  }
+}
+
+QStringList KeySymbolsOf(Modifiers held) {
+  QStringList symbols;
+  for (const auto& [on, symbol] :
+       {std::pair{held.Shift, "Shift_L"}, std::pair{held.Control, "Control_L"},
+        std::pair{held.Alt, "Alt_L"}, std::pair{held.Meta, "Super_L"}})
+    if (on) symbols << symbol;
+  return symbols;
+}
+
+// Counts the events of one type that a widget or window has had.
+class EventCount final : public QObject {
+ public:
+  EventCount(QObject& watched, QEvent::Type type) : type_(type) {
+    watched.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == type_;
+    return false;
+  }
+  int count = 0;
+
+ private:
+  QEvent::Type type_;
+};
 
 QToolButton* StepButtonOf(Control field, int32_t delta) {
   return delta > 0 ? FieldOf(field)->upButton() : FieldOf(field)->downButton();
@@ -186,10 +235,25 @@ class QtFormsDriver final : public FormsDriver {
   void ChangeState(Window window, void (QWidget::*show)(), bool maximised) {
     QWidget* w = WindowOf(window);
     const QRect before = w->frameGeometry();
-    (w->*show)();
+    if (other == nullptr)
+      (w->*show)();
+    else
+      other->setMaximised(w->winId(), maximised);
     EXPECT_TRUE(WaitUntil(
         [&] { return w->isMaximized() == maximised && w->frameGeometry() != before; }, 5000))
         << "the window's state and frame did not follow";
+    settle();
+  }
+  // The window manager has done what it was asked, and the program has had the events it sent.
+  // Twice: what the program does about what the manager did, as moving a window once its frame
+  // is known, the manager does in turn.
+  void settle() {
+    if (other == nullptr) return;
+    for (int round = 0; round < 2; ++round) {
+      other->settle();
+      other->ping(Form3->winId());
+      EXPECT_TRUE(WaitUntil([] { return other->answered(); }, 5000)) << "no answer";
+    }
   }
 
  public:
@@ -207,16 +271,35 @@ class QtFormsDriver final : public FormsDriver {
   bool WaitUntilOnScreen(Window window) override {
     const bool exposed = QTest::qWaitForWindowExposed(WindowOf(window));
     QCoreApplication::processEvents();
+    settle();  // where the window manager places it
     return exposed;
   }
   bool IsActive(Window window) override { return WindowOf(window)->isActiveWindow(); }
+  bool DestroyFromOutside(Window window) override {
+    if (other == nullptr) return false;  // only a window system has other programs
+    other->destroy(WindowOf(window)->winId());
+    return true;
+  }
+  void AskForSize(Window window, int32_t width, int32_t height) override {
+    QWidget* w = WindowOf(window);
+    if (other == nullptr) return w->resize(width, height);
+    other->resize(w->winId(), {width, height});
+    settle();
+  }
   bool TakesInput(Window window) override {
     QWidget* modal = QApplication::activeModalWidget();
     return modal == nullptr || modal == WindowOf(window);
   }
-  Bounds OuterBounds(Window window) override { return BoundsOf(WindowOf(window)->frameGeometry()); }
+  Bounds OuterBounds(Window window) override {
+    QWidget* w = WindowOf(window);
+    return BoundsOf(other != nullptr && w->isVisible() ? other->outerFrame(w->winId())
+                                                       : w->frameGeometry());
+  }
   void MoveTo(Window window, int32_t left, int32_t top) override {
-    WindowOf(window)->move(left, top);
+    QWidget* w = WindowOf(window);
+    if (other == nullptr) return w->move(left, top);
+    other->move(w->winId(), {left, top});
+    settle();
   }
   void Maximise(Window window) override { ChangeState(window, &QWidget::showMaximized, true); }
   void Restore(Window window) override { ChangeState(window, &QWidget::showNormal, false); }
@@ -225,14 +308,21 @@ class QtFormsDriver final : public FormsDriver {
   Bounds AvailableArea() override {
     return BoundsOf(QGuiApplication::primaryScreen()->availableGeometry());
   }
-  void Close(Window window) override { WindowOf(window)->close(); }
+  void Close(Window window) override {
+    if (other == nullptr) return (void)WindowOf(window)->close();
+    other->close(WindowOf(window)->winId());
+  }
   void FocusAnotherProgram() override {
     elsewhere_.show();
     elsewhere_.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere_));
   }
+  // As the player asks through the taskbar where there is a window system.
   void Activate(Window window) override {
-    WindowOf(window)->activateWindow();
+    if (other != nullptr)
+      other->restore(WindowOf(window)->winId());
+    else
+      WindowOf(window)->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(WindowOf(window)));
   }
   std::optional<int> ExitCodeAfter(const std::function<void()>& action) override {
@@ -276,6 +366,12 @@ class QtFormsDriver final : public FormsDriver {
     return true;
   }
 
+  void RunTimerOut(int32_t ms) override {
+    bool fired = false;
+    QTimer::singleShot(ms, [&fired] { fired = true; });
+    EXPECT_TRUE(WaitUntil([&fired] { return fired; }, 5000 + ms));
+  }
+
   void Focus(Control control) override { WidgetOf(control)->setFocus(Qt::OtherFocusReason); }
   std::optional<Control> Focused() override {
     for (const Control control : {Control::SpinEdit1, Control::SpinEdit2, Control::SpinEdit3,
@@ -301,7 +397,15 @@ class QtFormsDriver final : public FormsDriver {
     QTest::keyClick(QApplication::focusWidget(), QtKeyOf(key),
                     key == Key::BackTab ? Qt::ShiftModifier : Qt::NoModifier);
   }
+  // Through the X server where the game window has the keyboard, until the board has had the key.
   void PressOnBoard(Key key, Modifiers held) override {
+    if (other != nullptr && Form1->isActiveWindow()) {
+      const EventCount released(*Form1->board(), QEvent::KeyRelease);
+      other->typeKeys({KeySymbolOf(key)}, KeySymbolsOf(held));
+      EXPECT_TRUE(WaitUntil([&] { return released.count > int(KeySymbolsOf(held).size()); }, 5000))
+          << "the board did not have the key";
+      return;
+    }
     Qt::KeyboardModifiers modifiers;
     modifiers.setFlag(Qt::ShiftModifier, held.Shift);
     modifiers.setFlag(Qt::ControlModifier, held.Control);
@@ -310,7 +414,10 @@ class QtFormsDriver final : public FormsDriver {
     QTest::keyClick(Form1->board(), QtKeyOf(key), modifiers);
   }
   BoardCursor Cursor() override { return Form1->cursor(); }
-  void Click(Control control) override { QTest::mouseClick(WidgetOf(control), Qt::LeftButton); }
+  void Click(Control control) override {
+    QTest::mouseClick(WidgetOf(control), Qt::LeftButton);
+    settle();
+  }
   void PressStepButton(Control field, int32_t delta) override {
     QTest::mousePress(StepButtonOf(field, delta), Qt::LeftButton, {}, QPoint(2, 2));
   }
@@ -334,6 +441,7 @@ class QtFormsDriver final : public FormsDriver {
   }
   void ChooseMenuItem(int32_t number) override {
     MenuBarOf()->findChild<QAction*>(QString("N%1").arg(number))->trigger();
+    settle();
   }
   std::vector<MenuEntry> MenuBar() override {
     std::vector<MenuEntry> entries;
@@ -350,10 +458,31 @@ class QtFormsDriver final : public FormsDriver {
     QTest::mousePress(Form1->board(), qt, {}, QPoint(x, y));
     QTest::mouseRelease(Form1->board(), qt, {}, QPoint(x, y));
   }
-  void Expose() override {
+  void Expose(Hiding hidden) override {
     QWindow* window = Form1->windowHandle();
-    QExposeEvent expose(QRect(QPoint(0, 0), window->size()));
-    QCoreApplication::sendEvent(window, &expose);
+    if (other == nullptr) {
+      QExposeEvent expose(QRect(QPoint(0, 0), window->size()));
+      QCoreApplication::sendEvent(window, &expose);
+      return;
+    }
+    const EventCount exposed(*window, QEvent::Expose);
+    const EventCount painted(*Form1->board(), QEvent::Paint);
+    if (hidden == Hiding::Covered) {
+      other->cover(QRect(Form1->board()->mapToGlobal(QPoint(0, 0)), Form1->board()->size()));
+      const auto covered = [] { return ClientPart({3, 3, 1, 1}).pixel(0, 0) == qRgb(0, 0, 0); };
+      EXPECT_TRUE(WaitUntil(covered, 5000)) << "not covered";
+      other->uncover();
+    } else {
+      other->minimise(Form1->winId());
+      EXPECT_TRUE(WaitUntil([&] { return !window->isExposed(); }, 5000)) << "not minimised";
+      other->restore(Form1->winId());
+    }
+    const int before = exposed.count;
+    const int paints = painted.count;
+    EXPECT_TRUE(WaitUntil([&] { return window->isExposed() && exposed.count > before; }, 5000))
+        << "not exposed again";
+    settle();  // the window mapped again, and every expose of it handled
+    EXPECT_TRUE(WaitUntil([&] { return painted.count > paints; }, 5000)) << "not painted";
   }
   reference::Image BoardShown() override {
     const Game& game = Form1->game();
@@ -388,14 +517,16 @@ class QtFormsDriver final : public FormsDriver {
   }
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
-    QTimer::singleShot(0, [&whileOpen] {
+    QTimer::singleShot(0, [this, &whileOpen] {
       ASSERT_TRUE(QTest::qWaitForWindowActive(AboutBox));
+      settle();  // placed as the window manager frames it
       whileOpen();
     });
     QTimer limit;
     QObject::connect(&limit, &QTimer::timeout, [] { AboutBox->done(-1); });
     limit.start(5000);
     MenuBarOf()->findChild<QAction*>("N6")->trigger();
+    settle();
     return ModalResultOf(AboutBox->result(), QDialog::Accepted, QDialog::Rejected);
   }
 
@@ -406,5 +537,7 @@ class QtFormsDriver final : public FormsDriver {
 }  // namespace
 
 std::unique_ptr<FormsDriver> MakeFormsDriver() { return std::make_unique<QtFormsDriver>(); }
+
+void UseOtherProgram(OtherProgram* program) { other = program; }
 
 }  // namespace zorvik::scenarios

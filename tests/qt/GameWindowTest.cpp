@@ -1,7 +1,5 @@
-// What only the Qt game window has: double clicks, which Qt gives as events of their own, the
-// regions it paints, and a window made larger than the screens. The moves' other scenarios are
-// shared with the Windows front end.
-#include <QScreen>
+// What only the Qt game window has: double clicks, which Qt gives as events of their own, and the
+// regions it paints. The moves' other scenarios are shared with the Windows front end.
 #include <QtTest>
 
 #include "QtTestMain.h"
@@ -66,17 +64,6 @@ class GameWindowTest : public QObject {
     QTest::keyClick(Form1->board(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(watch.painted.size(), size_t{1});
     QCOMPARE(watch.painted.front(), QRegion(CueOn({1, 1})) + CueOn({10, 10}));
-  }
-
-  // Another program may ask for any size: the window stays within the screens, and the pixels
-  // the program keeps are the board's alone.
-  void aHugeWindowKeepsToTheScreensAndTheBoardsPixels() {
-    const QSize screens = QGuiApplication::primaryScreen()->availableVirtualSize();
-    Form1->resize(32767, 32767);
-    QVERIFY(Form1->width() <= screens.width() && Form1->height() <= screens.height());
-    QCOMPARE(Form1->board()->surface().size(), QSize(401, 401));
-    QTest::mouseClick(Form1->board(), Qt::RightButton, {}, QPoint(60, 60));
-    QCOMPARE(Form1->board()->surface().size(), QSize(401, 401));
   }
 };
 

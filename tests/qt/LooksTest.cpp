@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "DesignedAtDpi.h"
 #include "game/Geometry.h"
 #include "paint/Painter.h"
 #include "qt/Art.h"
@@ -24,6 +25,7 @@
 #include "qt/Utf8.h"
 
 using namespace zorvik;
+using namespace zorvik::testing;
 
 namespace {
 
@@ -38,9 +40,12 @@ int FontDpi() {
   const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
   return dpi > 0 ? dpi : 96;
 }
-int Scaled(int designed) { return qRound(designed * FontDpi() / 96.0); }
-QRect Scaled(const QRect& r) {
-  return {Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())};
+QRect RectOf(const Bounds& b) { return {b.Left, b.Top, b.Width, b.Height}; }
+
+// The face the windows' font resolves to: the designed one where it is installed, else the one
+// that stands in for it.
+QString ResolvedFace() {
+  return QFontDatabase::hasFamily("MS Sans Serif") ? QString("MS Sans Serif") : QString("FreeSans");
 }
 
 QWidget* Control(const QString& name) {
@@ -154,8 +159,7 @@ class LooksTest : public QObject {
         {"Form3", Form3}, {"AboutBox", AboutBox}, {"Panel1", AboutBox->Panel1}};
     QCOMPARE(control->parentWidget(), parents.at(parent));
     // A line of text may widen its label at larger fonts, never narrow it or move it.
-    const Bounds b = layout->Place;
-    const QRect designed = Scaled(QRect(b.Left, b.Top, b.Width, b.Height));
+    const QRect designed = RectOf(ControlPlaces.at(layout->Name).At(FontDpi()));
     const QRect placed = control->geometry();
     QCOMPARE(placed.topLeft(), designed.topLeft());
     QCOMPARE(placed.height(), designed.height());
@@ -164,8 +168,8 @@ class LooksTest : public QObject {
     QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
     QCOMPARE(ShownText(control), text ? QString(text) : ToQString(layout->Text));
     const QFont font = control->font();
-    QCOMPARE(font.families(), WindowFont().families());  // which face that is: see below
-    QCOMPARE(font.pixelSize(), Scaled(layout->Font.Height));
+    QCOMPARE(QFontInfo(font).family(), ResolvedFace());
+    QCOMPARE(font.pixelSize(), FontHeights.at(layout->Font.Height).At(FontDpi()));
     QCOMPARE(font.bold(), layout->Font.Bold);
     QCOMPARE(font.italic(), layout->Font.Italic);
     QCOMPARE(font.underline(), layout->Font.Underline);
@@ -183,9 +187,8 @@ class LooksTest : public QObject {
 
   void substituteFaceWhereTheDesignedOneIsMissing() {
     if (QFontDatabase::hasFamily("MS Sans Serif")) QSKIP("the designed face is installed");
-    QCOMPARE(QFontInfo(WindowFont()).family(), QString("FreeSans"));
     QCOMPARE(QFontInfo(Form3->Label1->font()).family(), QString("FreeSans"));
-    QCOMPARE(Form1->font().families(), WindowFont().families());  // the board's digits too
+    QCOMPARE(QFontInfo(Form1->font()).family(), QString("FreeSans"));  // the board's digits too
   }
 
   void menusInThePlatformsFontsEverythingElseInTheWindowFont() {
@@ -195,17 +198,16 @@ class LooksTest : public QObject {
       menu->ensurePolished();  // as it is when it opens
       QCOMPARE(menu->font(), platformMenuFont_);
     }
-    QCOMPARE(QApplication::font().families(), WindowFont().families());
-    QCOMPARE(QApplication::font().pixelSize(), Scaled(11));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), ResolvedFace());
+    QCOMPARE(QApplication::font().pixelSize(), FontHeights.at(11).At(FontDpi()));
   }
 
   void windowsAsDesigned() {
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    const Bounds settings = Form3Layout::Place;
-    QCOMPARE(Form3->frameGeometry(),  // no frame offscreen
-             Scaled({settings.Left, settings.Top, settings.Width, settings.Height}));
-    QCOMPARE(Form1->pos(), QPoint(Scaled(Form1Layout::Left), Scaled(Form1Layout::Top)));
+    QCOMPARE(Form3->frameGeometry(), RectOf(SettingsPlace.At(FontDpi())));  // no frame offscreen
+    const Point corner = GameCorner.At(FontDpi());
+    QCOMPARE(Form1->pos(), QPoint(corner.X, corner.Y));
     QCOMPARE(Form3->windowType(), Qt::Window);
     QCOMPARE(Form1->windowType(), Qt::Window);
     QVERIFY(Form1->minimumSize() != Form1->maximumSize());
@@ -215,8 +217,8 @@ class LooksTest : public QObject {
     QVERIFY(about & Qt::WindowSystemMenuHint);
     QVERIFY(about & Qt::WindowCloseButtonHint);
     QVERIFY(!(about & Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(AboutBox->minimumSize(),
-             QSize(Scaled(AboutBoxLayout::ClientWidth), Scaled(AboutBoxLayout::ClientHeight)));
+    const Extent client = AboutClient.At(FontDpi());
+    QCOMPARE(AboutBox->minimumSize(), QSize(client.Width, client.Height));
     QCOMPARE(AboutBox->maximumSize(), AboutBox->minimumSize());
     QVERIFY(Form3->BitBtn1->isDefault());
     AboutBox->makeControls();

@@ -152,12 +152,26 @@ def play_to_the_end(orca, board):
     fail("every cell opened and no loss")
 
 
-def choose_menu_item(board, menu):
-    """The game window's menu item of that caption, as a reader's action chooses it."""
+def choose_menu_item(board, menu, done):
+    """The game window's menu item of that caption, as a reader's action chooses it, until what it
+    does is done(): a new game's board all covered, the settings window's control focused."""
     item = find(board.window, pyatspi.ROLE_MENU_ITEM, menu)
     item.queryAction().doAction(0)
-    time.sleep(0.5)
+    wait_for(f"{menu} done", lambda: True if done() else None)
     board.cursor = (1, 1)
+
+
+def all_covered(board):
+    return lambda: all(name == COVERED for name in board.names().values())
+
+
+def focused_in(app, title, role, name):
+    """Whether the window's control has the focus, which the window gives it as it shows."""
+    def focused():
+        window = window_named(app, title)
+        control = window and find(window, role, name)
+        return control is not None and control.getState().contains(pyatspi.STATE_FOCUSED)
+    return focused
 
 
 def play_a_loss(orca, board):
@@ -169,7 +183,7 @@ def play_a_loss(orca, board):
     heard = set()
     for _ in range(20):
         heard |= play_to_the_end(orca, board)
-        choose_menu_item(board, "Новая игра")
+        choose_menu_item(board, "Новая игра", all_covered(board))
         if heard == {"number", "flood"}:
             orca.expect("a move in a new game", key("Right"), COVERED)
             board.cursor = (1, 2)
@@ -180,7 +194,9 @@ def play_a_loss(orca, board):
 def play_a_win(orca, app, board):
     """The settings again, typed: a board of 6 across and 7 down with one mine, opened until only
     the mine is covered, which the winning flag then marks."""
-    choose_menu_item(board, "Настройка")
+    # The settings window gives the focus back to OK, where it was when the window was left.
+    choose_menu_item(board, "Настройка",
+                     focused_in(app, "Настройка", pyatspi.ROLE_PUSH_BUTTON, "OK"))
     for field, typed in (("Количество мин", "1"), ("по горизонтали", "6"), ("по вертикали", "7")):
         orca.expect(f"Tab to {field}", key("Tab"), f"{field} 10 spin button")
         # The key's echo, then the field's new value. (Orca keeps one last value for every field
@@ -204,7 +220,7 @@ def play_a_win(orca, app, board):
             if board.press(orca, "Menu")[0] != "Победа, флажок на мине":
                 fail("the winning flag was not told as the win")
             return
-        choose_menu_item(board, "Новая игра")
+        choose_menu_item(board, "Новая игра", all_covered(board))
     fail("twenty games lost on a board of one mine")
 
 

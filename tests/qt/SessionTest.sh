@@ -5,11 +5,12 @@
 #   SessionTest.sh nobus PROGRAM       no session bus: no program started to make one (a
 #                                      dbus-launch first on PATH records being run), and the
 #                                      settings window shows all the same
-#   SessionTest.sh noruntime PROGRAM   no runtime folder named: nothing is made in the home or the
-#                                      temporary folder, and the settings window shows
+#   SessionTest.sh noruntime PROGRAM   no runtime folder named: the settings window shows, and
+#                                      nothing is made in the home or the temporary folder by the
+#                                      time the window is closed and the program has ended
 #   SessionTest.sh autolaunch PROGRAM  a bus address that comes to saying to start one, where no
-#                                      bus comes before: no process is started for it, while the
-#                                      program runs or after it ended
+#                                      bus comes before: no process started for it is left once
+#                                      the window is closed and the program has ended
 #   SessionTest.sh commandline PROGRAM --help and --version answered on stdout with status 0 and
 #                                      no display, and status 1 where that cannot be written;
 #                                      an unknown option refused in one line on stderr with status
@@ -50,16 +51,18 @@ wait_for_settings() {
   fail "the settings window \"$title\" did not show"
 }
 
-# Runs the command every tenth of a second for that many seconds, or until it prints something,
-# which it prints: for what must not happen, which fails as soon as it does.
-first_output() {
-  local seconds=$1 output
-  shift
-  for _ in $(seq "$((seconds * 10))"); do
-    output=$("$@")
-    [ -z "$output" ] || { echo "$output"; return; }
-    sleep 0.1
-  done
+# Ends the program whose window "Настройка" is on our display as its player would, by closing
+# the window, once the program has done what it does as the window shows (it has answered the
+# display's pings, x_client.py says how), and waits for it to end with status 0: what it might do
+# in its whole life, it has done.
+close_and_wait() {
+  local window
+  window=$(DISPLAY=":$number" xwininfo -root -tree | grep -F '"Настройка"' | awk '{print $1; exit}')
+  DISPLAY=":$number" python3 "$(dirname "$0")/x_client.py" close "$window" ||
+    fail "the settings window could not be closed"
+  local status=0
+  wait "$1" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
 case $mode in
@@ -108,8 +111,8 @@ case $mode in
       QT_QPA_PLATFORM= "$program" 2>"$scratch/err" &
     pids+=("$!")
     wait_for_settings
-    # and a while longer, for what it might do once shown
-    made=$(first_output 1 find "$scratch/home" "$scratch/tmp" -mindepth 1)
+    close_and_wait "$!"
+    made=$(find "$scratch/home" "$scratch/tmp" -mindepth 1)
     [ -z "$made" ] || fail "the program made: $made"
     [ ! -s "$scratch/err" ] || fail "the program said: $(cat "$scratch/err")"
     ;;
@@ -134,17 +137,12 @@ case $mode in
       started=$!
       pids+=("$started")
       wait_for_settings
-      others_than_program() { marked | grep -vx "$started" || true; }
-      others=$(first_output 1 others_than_program)  # and what it might start once shown
-      pids+=($others)  # started for the program, so ours to end
-      [ -z "$others" ] ||
-        fail "$address: the program started: $(ps -o pid=,args= -p "${others//$'\n'/,}")"
-      kill "$started"
-      wait "$started" || true
-      left=$(first_output 1 marked)
-      pids+=($left)
+      # A bus daemon started for it would outlive it.
+      close_and_wait "$started"
+      left=$(marked)
+      pids+=($left)  # started for the program, so ours to end
       [ -z "$left" ] ||
-        fail "$address: left running after the program: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
+        fail "$address: the program started: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
     done
     ;;
   commandline)

@@ -112,9 +112,9 @@ bool XSession::startServer() {
   if (pipe2(pipe, O_CLOEXEC) != 0) return false;
   server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
                   EnvironmentWith({}), pipe[1]);
-  close(pipe[1]);
+  ::close(pipe[1]);
   const std::string number = ReadLine(pipe[0], QDeadlineTimer(StartTimeoutMs));
-  close(pipe[0]);
+  ::close(pipe[0]);
   if (server_ < 0 || number.empty()) return false;
   number_ = std::stoi(number);
   connection_ = XOpenDisplay(display().toLocal8Bit().constData());
@@ -163,6 +163,7 @@ bool XSession::waitForWindowManager() {
     }
   }
   XDestroyWindow(connection_, probe);
+  asker_ = XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 10, 10, 0, 0, 0);
   XSync(connection_, False);
   return framed;
 }
@@ -269,6 +270,72 @@ void XSession::typeKeys(const QStringList& keys, const QStringList& held) const 
     for (const QString& modifier : held) XTestFakeKeyEvent(connection_, code(modifier), False, 0);
   }
   XSync(connection_, False);
+}
+
+void XSession::close(unsigned long window) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = AtomNamed(connection_, "_NET_CLOSE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 2;  // asked for by the player
+  XSendEvent(connection_, DefaultRootWindow(connection_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(connection_, False);
+}
+
+void XSession::settle() const {
+  if (asker_ == 0) return;
+  const Atom extents = AtomNamed(connection_, "_NET_FRAME_EXTENTS");
+  XDeleteProperty(connection_, asker_, extents);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = asker_;
+  event.xclient.message_type = AtomNamed(connection_, "_NET_REQUEST_FRAME_EXTENTS");
+  event.xclient.format = 32;
+  XSendEvent(connection_, DefaultRootWindow(connection_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(connection_, False);
+  const QDeadlineTimer deadline(StartTimeoutMs);
+  for (bool answered = false; !answered && !deadline.hasExpired();) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(connection_, asker_, extents, 0, 4, False, AnyPropertyType, &type, &format,
+                       &count, &after, &data);
+    answered = data != nullptr;
+    if (data) XFree(data);
+    if (!answered) QThread::msleep(1);
+  }
+}
+
+void XSession::ping(unsigned long window) {
+  // The answer goes to the root window, where this connection listens for it.
+  XSelectInput(connection_, DefaultRootWindow(connection_), StructureNotifyMask);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = AtomNamed(connection_, "WM_PROTOCOLS");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(AtomNamed(connection_, "_NET_WM_PING"));
+  event.xclient.data.l[1] = ++pings_;  // the timestamp, which the answer carries back
+  event.xclient.data.l[2] = long(window);
+  answered_ = false;
+  XSendEvent(connection_, window, False, NoEventMask, &event);
+  XSync(connection_, False);
+}
+
+bool XSession::answered() {
+  const Atom ping = AtomNamed(connection_, "_NET_WM_PING");
+  while (!answered_ && XPending(connection_) > 0) {
+    XEvent event;
+    XNextEvent(connection_, &event);
+    answered_ = event.type == ClientMessage && event.xclient.data.l[0] == long(ping) &&
+                event.xclient.data.l[1] == pings_;
+  }
+  return answered_;
 }
 
 void XSession::destroy(unsigned long window) const {

@@ -15,11 +15,12 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "OtherProgram.h"
 #include "qt/Looks.h"
 
 struct _XDisplay;
 
-class XSession {
+class XSession final : public OtherProgram {
  public:
   enum class Manager { Openbox, None };
 
@@ -36,30 +37,28 @@ class XSession {
   const QString& failure() const { return failure_; }
   QString display() const { return QStringLiteral(":%1").arg(number_); }
 
-  // The window manager's frame round a client window, as the screen has it: the frame window's
-  // outer rectangle, border included.
-  QRect outerFrame(unsigned long window) const;
+  // The frame window's outer rectangle, border included.
+  QRect outerFrame(unsigned long window) const override;
   // Drags the frame's bottom right corner by `by`, as the player resizes a window; whether the
   // frame took the new size.
   bool resizeByFrame(unsigned long window, QSize by) const;
-  // Asks the window manager to minimise the window, or to bring it back, as a taskbar does.
-  void minimise(unsigned long window) const;
-  void restore(unsigned long window) const;
-  // Asks the window manager to maximise the window or to restore it from maximised, as the
-  // frame's buttons do.
-  void setMaximised(unsigned long window, bool maximised) const;
-  // Lays a window of the server's own (black, not managed) over `area`, and takes it away.
-  void cover(QRect area);
-  void uncover();
-  // Presses and releases the keys, each the X key symbol named (as "Right", "space", "Menu",
-  // "F10"), the `held` ones (as "Shift_L") held round them, as the player types them on the window
-  // with the focus.
-  void typeKeys(const QStringList& keys, const QStringList& held = {}) const;
-  // Destroys, resizes or moves a window of another client, as a hostile or careless program may
-  // (or xdotool on the player's command).
-  void destroy(unsigned long window) const;
-  void resize(unsigned long window, QSize size) const;
-  void move(unsigned long window, QPoint to) const;
+  void close(unsigned long window) const override;
+  void minimise(unsigned long window) const override;
+  void restore(unsigned long window) const override;
+  void setMaximised(unsigned long window, bool maximised) const override;
+  // The covering window is the server's own, black and not managed.
+  void cover(QRect area) override;
+  void uncover() override;
+  // Through the X server's test extension, as the player's keys (as "Menu", "F10", "Shift_L").
+  void typeKeys(const QStringList& keys, const QStringList& held = {}) const override;
+  // As xdotool does on the player's command.
+  void destroy(unsigned long window) const override;
+  void resize(unsigned long window, QSize size) const override;
+  void move(unsigned long window, QPoint to) const override;
+  // The question: the frame that a window of the session's own, never shown, would have.
+  void settle() const override;
+  void ping(unsigned long window) override;
+  bool answered() override;
   // The top-level window of another client whose title is `title`; 0 when there is none.
   unsigned long windowTitled(const QString& title) const;
 
@@ -75,6 +74,9 @@ class XSession {
   pid_t manager_ = -1;
   _XDisplay* connection_ = nullptr;
   unsigned long cover_ = 0;
+  unsigned long asker_ = 0;  // the window that settle() asks for
+  long pings_ = 0;           // the last ping's number
+  bool answered_ = false;
   // The window manager's settings and log: its own, so that the player's do not count.
   QTemporaryDir configHome_;
 };

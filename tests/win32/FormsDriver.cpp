@@ -102,6 +102,9 @@ LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
 
 std::vector<ReaderEvent> heard;
 
+bool timerFired = false;
+void CALLBACK FireTimer(HWND, UINT, UINT_PTR, DWORD) { timerFired = true; }
+
 // The game window's client object's events, in the table's terms: the board's, or a cell's by its
 // child id. The system's own focus event of the window is not among them.
 void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
@@ -155,6 +158,17 @@ class Win32FormsDriver final : public FormsDriver {
     return IsShown(window) && UpdateWindow(HandleOf(window)) != 0;
   }
   bool IsActive(Window window) override { return GetActiveWindow() == HandleOf(window); }
+  // As near as a program comes: only the window's own thread can destroy it.
+  bool DestroyFromOutside(Window window) override {
+    DestroyWindow(HandleOf(window));
+    Pump();
+    return true;
+  }
+  void AskForSize(Window window, int32_t width, int32_t height) override {
+    SetWindowPos(HandleOf(window), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+  }
   bool TakesInput(Window window) override { return IsWindowEnabled(HandleOf(window)) != 0; }
   Bounds OuterBounds(Window window) override { return zorvik::OuterBounds(HandleOf(window)); }
   void MoveTo(Window window, int32_t left, int32_t top) override {
@@ -221,6 +235,13 @@ class Win32FormsDriver final : public FormsDriver {
   }
   bool WaitUntil(const std::function<bool()>& done, int32_t ms) override {
     return PumpUntil(done, static_cast<DWORD>(ms));
+  }
+
+  void RunTimerOut(int32_t ms) override {
+    timerFired = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, static_cast<UINT>(ms), FireTimer);
+    EXPECT_TRUE(PumpUntil([] { return timerFired; }, static_cast<DWORD>(5000 + ms)));
+    KillTimer(nullptr, timer);
   }
 
   void Focus(Control control) override { SetFocus(HandleOf(control)); }
@@ -302,7 +323,7 @@ class Win32FormsDriver final : public FormsDriver {
                                                      : WM_MBUTTONDOWN;
     zorvik::testing::Click(Form1->Handle, x, y, down);
   }
-  void Expose() override {
+  void Expose(Hiding) override {
     InvalidateRect(Form1->Handle, nullptr, TRUE);
     UpdateWindow(Form1->Handle);
   }

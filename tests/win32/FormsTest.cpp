@@ -74,20 +74,14 @@ TEST_F(FormsTest, MenuCommandsCarryTheirNumbers) {
   ASSERT_EQ(bar, Form1->MainMenu1);
   EXPECT_EQ(GetSubMenu(bar, 0), Form1->N1);
   EXPECT_EQ(GetSubMenu(bar, 1), Form1->N5);
-  int top = -1;
-  UINT position = 0;
-  for (const MenuItemLayout& item : Form1Layout::MainMenu1) {
-    SCOPED_TRACE(std::string(item.Name));
-    if (item.TopLevel) {
-      ++top;
-      position = 0;
-      continue;
-    }
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_ID;
-    ASSERT_TRUE(GetMenuItemInfoW(GetSubMenu(bar, top), position++, TRUE, &info));
-    EXPECT_EQ(info.wID, static_cast<UINT>(item.Number));
+  const std::vector<std::vector<UINT>> commands{{2, 7, 3, 4},
+                                                {6}};  // N2, N7, N3 (the separator), N4; N6
+  for (int top = 0; top < 2; ++top) {
+    HMENU submenu = GetSubMenu(bar, top);
+    std::vector<UINT> ids;
+    for (int item = 0; item < GetMenuItemCount(submenu); ++item)
+      ids.push_back(GetMenuItemID(submenu, item));
+    EXPECT_EQ(ids, commands[top]);
   }
 }
 
@@ -110,47 +104,23 @@ TEST_F(FormsTest, TheFocusGoingToNoWindowKeepsTheText) {
   EXPECT_EQ(Form3->SpinEdit1.Text(), "99");
 }
 
-// Another program, or the system, asks for another size: a window far larger than the screens,
-// at the work area's corner, comes back within the work area; the About window, of a fixed size,
-// keeps its own whatever is asked, the frame's dragging too (its tracking limits).
-TEST_F(FormsTest, AWindowAskedForAnotherSizeStaysWithinTheWorkAreaOrKeepsItsOwn) {
+// The sizes that another program asks for are the shared scenarios'; here, what the system's own
+// dragging of a frame may give: a window far larger than the screens comes back within the work
+// area, and the About window, of a fixed size, keeps its own in its tracking limits as well.
+TEST_F(FormsTest, AWindowIsHeldToTheWorkAreaAndTheAboutWindowToItsOwnSize) {
   ConfirmSettings();
   const Bounds area = WorkArea();  // of the one monitor here
-  const auto ask = [&](HWND window, int32_t width, int32_t height) {
-    SetWindowPos(window, nullptr, area.Left, area.Top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    return OuterBounds(window);
-  };
-  for (HWND window : {Form1->Handle, Form3->Handle}) EXPECT_EQ(ask(window, 32767, 32767), area);
+  for (HWND window : {Form1->Handle, Form3->Handle}) {
+    SetWindowPos(window, nullptr, area.Left, area.Top, 32767, 32767, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(OuterBounds(window), area);
+  }
   HWND about = AboutBox->Window().Handle;
   const Bounds before = OuterBounds(about);
-  const Bounds kept{area.Left, area.Top, before.Width, before.Height};
-  EXPECT_EQ(ask(about, 32767, 32767), kept);
-  EXPECT_EQ(ask(about, 1, 50), kept);
-  EXPECT_EQ(ask(about, before.Width + 20, before.Height + 10), kept);
   MINMAXINFO limits{};
   SendMessageW(about, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
   EXPECT_EQ((std::vector<LONG>{limits.ptMinTrackSize.x, limits.ptMinTrackSize.y,
                                limits.ptMaxTrackSize.x, limits.ptMaxTrackSize.y}),
             (std::vector<LONG>{before.Width, before.Height, before.Width, before.Height}));
-}
-
-// The open About window destroyed by something other than its close: its modal loop ends as by
-// the frame's close button, the game window takes input again, and the About window opens again
-// where it was.
-TEST_F(FormsTest, ADestroyedAboutWindowClosesAsCancelledAndOpensAgain) {
-  ConfirmSettings();
-  RunAbout([] { DestroyWindow(AboutBox->Handle()); });
-  EXPECT_EQ(AboutBox->Result(), ModalResult::Cancel);
-  EXPECT_EQ(AboutBox->Handle(), nullptr);
-  EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
-  RunAbout([] { PostMessageW(AboutBox->Handle(), WM_CLOSE, 0, 0); });
-  ASSERT_NE(AboutBox->Handle(), nullptr);
-  EXPECT_EQ(AboutBox->Result(), ModalResult::Cancel);
-  const Bounds outer = OuterBounds(AboutBox->Handle());
-  EXPECT_EQ(outer, CentreIn(outer.Width, outer.Height,
-                            {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
-  EXPECT_TRUE(IsWindowEnabled(Form1->Handle));
 }
 
 // A window that cannot be made ends the program with a failure's exit code, the player told why,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "DesignedAtDpi.h"
 #include "WindowFixture.h"
 #include "forms/Layouts.h"
 #include "forms/StepButton.h"
@@ -21,13 +22,13 @@ using namespace zorvik::testing;
 
 namespace {
 
-// The expected places come from the designed ones and the system's own density, as the classic
-// toolkit scales a form: each length times the pixels per inch over 96, rounded.
-int32_t Scaled(int32_t length) { return MulDiv(length, SystemDpi(), 96); }
-
-Bounds Scaled(const Bounds& designed) {
-  return {Scaled(designed.Left), Scaled(designed.Top), Scaled(designed.Width),
-          Scaled(designed.Height)};
+// What the table has at the system's own density, written out.
+template <typename T>
+const T& AtSystemDpi(const AtDpi<T>& at) {
+  return at.At(SystemDpi());
+}
+const Bounds& PlaceOf(const ControlLayout& layout) {
+  return AtSystemDpi(ControlPlaces.at(layout.Name));
 }
 
 // The width of one line of the text in the font, as the system measures it.
@@ -49,7 +50,7 @@ void ExpectFontAsDesigned(HWND control, const ControlLayout& layout) {
   ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
                          sizeof(font), &font));
   EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif");
-  EXPECT_EQ(font.lfHeight, -Scaled(layout.Font.Height));
+  EXPECT_EQ(font.lfHeight, -AtSystemDpi(FontHeights.at(layout.Font.Height)));
   EXPECT_EQ(font.lfWeight, layout.Font.Bold ? FW_BOLD : FW_NORMAL);
   EXPECT_EQ(font.lfItalic != 0, layout.Font.Italic);
   EXPECT_EQ(font.lfUnderline != 0, layout.Font.Underline);
@@ -79,7 +80,7 @@ void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
                       const reference::Image& picture, const Bounds& parent = {}) {
   SCOPED_TRACE(std::string(layout.Name));
   // At its designed corner, as wide as its text or, wrapped, as its box, and never smaller.
-  const Bounds box = Scaled(layout.Place);
+  const Bounds box = PlaceOf(layout);
   const Bounds place = label.Place();
   EXPECT_EQ(place.Left, box.Left);
   EXPECT_EQ(place.Top, box.Top);
@@ -103,7 +104,7 @@ void ExpectLabelShown(const TLabel& label, const ControlLayout& layout,
 TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   namespace L = Form3Layout;
   const Bounds place = OuterBounds(Form3->Handle);
-  EXPECT_EQ(place, PlaceInside(Scaled(L::Place), WorkArea()));
+  EXPECT_EQ(place, PlaceInside(AtSystemDpi(SettingsPlace), WorkArea()));
   const LONG style = GetWindowLongW(Form3->Handle, GWL_STYLE);
   EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
   ExpectFontAsDesigned(Form3->SpinEdit1.Handle, L::SpinEdit1.Control);
@@ -121,7 +122,7 @@ TEST_F(FormsTest, SettingsWindowIsLaidOutAsDesigned) {
   };
   const Bounds up = inField(1), down = inField(-1);
   EXPECT_EQ(up.Left + up.Width, field.Width);
-  EXPECT_EQ(up.Width, Scaled(15));  // the designed width
+  EXPECT_EQ(up.Width, AtSystemDpi(StepButtonWidth));
   EXPECT_EQ(down.Left, up.Left);
   EXPECT_EQ(down.Width, up.Width);
   EXPECT_EQ(up.Top, 0);
@@ -147,8 +148,8 @@ TEST_F(FormsTest, GameWindowIsLaidOutAsDesigned) {
   ConfirmSettings();
   UpdateWindow(Form1->Handle);
   const Bounds place = OuterBounds(Form1->Handle);
-  EXPECT_EQ(place.Left, Scaled(L::Left));
-  EXPECT_EQ(place.Top, Scaled(L::Top));
+  EXPECT_EQ(place.Left, AtSystemDpi(GameCorner).X);
+  EXPECT_EQ(place.Top, AtSystemDpi(GameCorner).Y);
   EXPECT_EQ(ClientBounds(Form1->Handle), (Bounds{0, 0, 401, 401}));  // the board's, at any dpi
   SaveLooks(Form1->Handle, "game");
 }
@@ -161,7 +162,7 @@ TEST_F(FormsTest, GameWindowOpensOnTheScreen) {
   const Bounds place = OuterBounds(Form1->Handle);
   ASSERT_LE(place.Height, area.Height);  // the screen of the tests has room for it
   EXPECT_EQ(place, PlaceInside(place, area));
-  EXPECT_EQ(place.Left, Scaled(Form1Layout::Left));  // moved only as far as it must
+  EXPECT_EQ(place.Left, AtSystemDpi(GameCorner).X);  // moved only as far as it must
 }
 
 TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
@@ -169,7 +170,7 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   EXPECT_EQ(AboutBox->Handle(), nullptr);  // made when first shown
   const TAboutWindow& about = AboutBox->Window();
   EXPECT_EQ(ClientBounds(about.Handle),
-            (Bounds{0, 0, Scaled(L::ClientWidth), Scaled(L::ClientHeight)}));
+            (Bounds{0, 0, AtSystemDpi(AboutClient).Width, AtSystemDpi(AboutClient).Height}));
   const LONG style = GetWindowLongW(about.Handle, GWL_STYLE);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   EXPECT_EQ(GetWindow(about.Handle, GW_OWNER), Form1->Handle);
@@ -178,8 +179,8 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
     EXPECT_EQ(GetMenuState(system, gone, MF_BYCOMMAND), static_cast<UINT>(-1)) << gone;
   for (const UINT kept : {SC_MOVE, SC_CLOSE})
     EXPECT_NE(GetMenuState(system, kept, MF_BYCOMMAND), static_cast<UINT>(-1)) << kept;
-  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), Scaled(L::Panel1.Place));
-  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), Scaled(L::ProgramIcon.Place));
+  EXPECT_EQ(PlaceInParent(about.Panel1.Handle), PlaceOf(L::Panel1));
+  EXPECT_EQ(PlaceInParent(about.ProgramIcon.Handle), PlaceOf(L::ProgramIcon));
   ExpectFontAsDesigned(about.OKButton, L::OKButton);
   EXPECT_TRUE(GetWindowLongW(about.OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
 
