@@ -1,6 +1,7 @@
-// What the windows' scenarios ask of a front end: each front end's tests implement this driver in
-// a few dozen lines over their toolkit (events on Qt's offscreen platform, messages under Wine),
-// and the same rows run through both.
+// What the windows' scenarios ask of a front end: each front end's tests implement this driver over
+// their toolkit (Qt's events on the offscreen platform and on a real X server, messages under
+// Wine), and the same rows run through both. A driver sees what the window shows and hears what
+// the toolkit tells the readers, as a player and a screen reader would.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -220,32 +221,29 @@ void XSession::minimise(unsigned long window) const {
   XSync(connection_, False);
 }
 
-void XSession::restore(unsigned long window) const {
+void XSession::askManager(unsigned long window, const char* message,
+                          std::initializer_list<long> data) const {
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
-  event.xclient.message_type = AtomNamed(connection_, "_NET_ACTIVE_WINDOW");
+  event.xclient.message_type = AtomNamed(connection_, message);
   event.xclient.format = 32;
-  event.xclient.data.l[0] = 2;  // asked for by a pager or taskbar
-  event.xclient.data.l[1] = CurrentTime;
+  std::copy(data.begin(), data.end(), event.xclient.data.l);
   XSendEvent(connection_, DefaultRootWindow(connection_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(connection_, False);
 }
 
+void XSession::restore(unsigned long window) const {
+  askManager(window, "_NET_ACTIVE_WINDOW", {2 /* asked for by a pager or taskbar */, CurrentTime});
+}
+
 void XSession::setMaximised(unsigned long window, bool maximised) const {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = AtomNamed(connection_, "_NET_WM_STATE");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = maximised ? 1 : 0;  // add or remove
-  event.xclient.data.l[1] = long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_VERT"));
-  event.xclient.data.l[2] = long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_HORZ"));
-  event.xclient.data.l[3] = 2;  // asked for by the player
-  XSendEvent(connection_, DefaultRootWindow(connection_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(connection_, False);
+  askManager(window, "_NET_WM_STATE",
+             {maximised ? 1 : 0,  // add or remove
+              long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_VERT")),
+              long(AtomNamed(connection_, "_NET_WM_STATE_MAXIMIZED_HORZ")),
+              2 /* asked for by the player */});
 }
 
 void XSession::cover(QRect area) {
@@ -273,30 +271,14 @@ void XSession::typeKeys(const QStringList& keys, const QStringList& held) const 
 }
 
 void XSession::close(unsigned long window) const {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = AtomNamed(connection_, "_NET_CLOSE_WINDOW");
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = CurrentTime;
-  event.xclient.data.l[1] = 2;  // asked for by the player
-  XSendEvent(connection_, DefaultRootWindow(connection_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(connection_, False);
+  askManager(window, "_NET_CLOSE_WINDOW", {CurrentTime, 2 /* asked for by the player */});
 }
 
 void XSession::settle() const {
   if (asker_ == 0) return;
   const Atom extents = AtomNamed(connection_, "_NET_FRAME_EXTENTS");
   XDeleteProperty(connection_, asker_, extents);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = asker_;
-  event.xclient.message_type = AtomNamed(connection_, "_NET_REQUEST_FRAME_EXTENTS");
-  event.xclient.format = 32;
-  XSendEvent(connection_, DefaultRootWindow(connection_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XSync(connection_, False);
+  askManager(asker_, "_NET_REQUEST_FRAME_EXTENTS", {});
   const QDeadlineTimer deadline(StartTimeoutMs);
   for (bool answered = false; !answered && !deadline.hasExpired();) {
     Atom type;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <initializer_list>
 
 #include "OtherProgram.h"
 #include "qt/Looks.h"
@@ -67,6 +68,9 @@ class XSession final : public OtherProgram {
   bool startWindowManager();
   bool waitForWindowManager();
   void stop(pid_t& pid) const;
+  // A client message about the window to the window manager, through the root window.
+  void askManager(unsigned long window, const char* message,
+                  std::initializer_list<long> data) const;
 
   QString failure_;
   int number_ = -1;
