@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/Beep.h"
+#include "qt/BusGuard.h"
 #include "qt/FontConfiguration.h"
 #include "qt/Looks.h"
 #include "qt/Session.h"
@@ -117,6 +118,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   QApplication::setCursorFlashTime(0);
   UseGameLooks();
   SetBeepHandler(QApplication::beep);
+  GuardReaderBus();
   return app;
 }
 

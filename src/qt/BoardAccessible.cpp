@@ -141,7 +141,10 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const auto* cell =
       child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
   if (cell == nullptr) return -1;
-  return IndexOfCell(game(), {cell->rowIndex() + 1, cell->columnIndex() + 1});
+  // A cell that a reader still holds from a board of another size may lie beyond this one.
+  const CellPos at{cell->rowIndex() + 1, cell->columnIndex() + 1};
+  if (!IsPlayingCell(game(), at)) return -1;
+  return IndexOfCell(game(), at);
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {

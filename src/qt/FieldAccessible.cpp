@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/SpinEdit.h"
 
@@ -232,10 +233,13 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString&
 QVariant FieldAccessible::currentValue() const { return field()->ShownNumber(); }
 
 void FieldAccessible::setCurrentValue(const QVariant& value) {
+  // A reader's number comes as a double, any double: held to the range before it is made whole,
+  // and none at all for NaN.
   bool number = false;
-  const int wanted = value.toInt(&number);
-  if (!number) return;
-  field()->setText(QString::number(std::clamp(wanted, field()->MinValue(), field()->MaxValue())));
+  const double wanted = value.toDouble(&number);
+  if (!number || std::isnan(wanted)) return;
+  const double held = std::clamp(wanted, double(field()->MinValue()), double(field()->MaxValue()));
+  field()->setText(QString::number(qRound(held)));
 }
 
 QVariant FieldAccessible::maximumValue() const { return field()->MaxValue(); }

@@ -240,4 +240,18 @@ void WhenFramed(QWidget& window, std::function<void(const QMargins&)> framed) {
   new FrameWatch(window, std::move(framed));
 }
 
+std::optional<QPoint> WindowSystemPosition(const QWindow& window) {
+#ifdef ZORVIK_HAVE_XCB
+  xcb_connection_t* c = XConnection();
+  if (c == nullptr || window.handle() == nullptr) return std::nullopt;
+  const auto xcbWindow = static_cast<xcb_window_t>(window.winId());
+  const auto at = Own(xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, xcbWindow, DefaultRoot(c), 0, 0), nullptr));
+  if (at) return QPoint(at->dst_x, at->dst_y);
+#else
+  (void)window;
+#endif
+  return std::nullopt;
+}
+
 }  // namespace zorvik

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace zorvik {
 
@@ -64,5 +66,10 @@ class FrameRequest {
 // the window. (Qt learns the frame only then and says nothing when it does; the window's own
 // show, move and resize events come at that time.)
 void WhenFramed(QWidget& window, std::function<void(const QMargins&)> framed);
+
+// Where the window system has the top-left corner of the window's client area, in its own pixels
+// (twice Qt's on a screen of device-pixel ratio 2, where Qt's rounded place may be one off). None
+// where it cannot be asked: on another platform than X11, or before the window is made there.
+std::optional<QPoint> WindowSystemPosition(const QWindow& window);
 
 }  // namespace zorvik

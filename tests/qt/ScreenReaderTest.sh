@@ -5,7 +5,7 @@
 # it on. With --orca, Orca itself runs there too, with its default settings, in a home of its own
 # whose speech-dispatcher speaks to no sound device; SCRIPT reads what Orca said from Orca's debug
 # log, $ORCA_LOG. The bus daemons' own chatter is left out of the output.
-#   ScreenReaderTest.sh [--orca] SCRIPT PROGRAM
+#   ScreenReaderTest.sh [--orca] SCRIPT PROGRAM [ARGUMENT...]   (the arguments are the script's)
 set -euo pipefail
 orca=false
 if [ "$1" = --orca ]; then
@@ -13,6 +13,7 @@ if [ "$1" = --orca ]; then
   shift
 fi
 script=$1 program=$2
+shift 2
 here=$(dirname "$0")
 source "$here/../../tools/deps.sh"
 if $orca; then
@@ -61,6 +62,8 @@ dbus-run-session -- bash -c '
     reader=$!
     trap "kill $reader 2>/dev/null; wait $reader 2>/dev/null" EXIT
   fi
-  PYTHONPATH="$2" /usr/bin/python3 "$3" "$4"' bash "$orca" "$here" "$script" "$program" 2>&1 |
+  orca=$1 here=$2
+  shift 2
+  PYTHONPATH="$here" /usr/bin/python3 "$@"' bash "$orca" "$here" "$script" "$program" "$@" 2>&1 |
   { grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
     -e 'SpiRegistry daemon is running' || true; }
