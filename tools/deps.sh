@@ -61,15 +61,20 @@ FUZZ_PACKAGES=(clang libclang-rt-dev qt6-base-private-dev)
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LSAN_OPTIONS="suppressions=$TOP/tools/lsan.supp"
 
-# Configures and builds the tree in $TOP/$1, with the CMake options that follow. Configuring every
-# time is quick on a configured tree, takes up the options given, and repairs a configure that
-# failed or was interrupted.
+# Configures and builds the tree in $TOP/$1, with the CMake options that follow; only the targets
+# in BUILD_TARGETS, where it is set. Configuring every time is quick on a configured tree, takes
+# up the options given, and repairs a configure that failed or was interrupted.
 build_tree() {
   local dir="$TOP/$1"
   shift
   cmake -S "$TOP" -B "$dir" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }
+
+# The released tree and the sanitized one, with their options, as tools/test builds them.
+RELEASE_TREE=(build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON)
+SANITIZE_TREE=(build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+  -DZORVIK_SANITIZE=ON)
 
 # Runs the command in $1 when the shell exits, after those added before it and after an exit trap
 # that was set before the first of them.
