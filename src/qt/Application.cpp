@@ -103,6 +103,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   SettleSession();
+  RefuseUnusablePlatform(argc, argv);
   LoadFontConfiguration();
   UseGameScaling();
   // The game window's menu bar is its own, never the desktop's global menu.
@@ -111,7 +112,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   // The desktop entry that launches it, by which a dock knows its windows (on Wayland their
   // app_id); on X11 the entry names the windows' class, the application's name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVIK_APP_ID));
-  HoldStartMessages();
+  HoldStartMessages(argc, argv);
   auto app = std::make_unique<QApplication>(argc, argv);
   ReleaseStartMessages();
   // A steady text cursor: a blinking one would wake the program twice a second while it waits.

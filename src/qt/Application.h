@@ -31,8 +31,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv);
 // Settles the session, the font configuration and the split of the screen's density, then makes
 // the application object, which takes its own options from `argc` and `argv` and keeps them for
 // its whole life. The application's name is the program's however it was started, as the desktop
-// and the screen readers know it. A display that cannot be opened ends the program here with one
-// plain line on stderr and status 1.
+// and the screen readers know it. A platform or a display that cannot show the windows ends the
+// program here with one line on stderr and status 1 (Session.h says which).
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 // The same with the program's name alone for arguments: for the test programs and the fuzz
 // target, whose arguments are their own and none of Qt's.

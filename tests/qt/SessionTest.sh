@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program in a desktop session that lacks things, run as a player would start it:
-#   SessionTest.sh nodisplay PROGRAM   no display, X11 or Wayland: one plain line on stderr that
-#                                      names the display, status 1, no abort
+#   SessionTest.sh nodisplay PROGRAM   no display, X11 or Wayland: one line in Russian on stderr
+#                                      that names the display, status 1, no abort
 #   SessionTest.sh nobus PROGRAM       no session bus: no program started to make one (a
 #                                      dbus-launch first on PATH records being run), and the
 #                                      settings window shows all the same
@@ -76,8 +76,8 @@ case $mode in
         status=$?
       [ "$status" -eq 1 ] || fail "exit status $status without a display '$display'"
       [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "not one line: $(cat "$scratch/err")"
-      grep -q "display" "$scratch/err" || fail "the line does not name the display"
-      [ -z "$display" ] || grep -qF "\"$display\"" "$scratch/err" || fail "which display"
+      grep -q "диспле[йя]" "$scratch/err" || fail "the line does not name the display"
+      [ -z "$display" ] || grep -qF "«$display»" "$scratch/err" || fail "which display"
     done
     # Wayland's display has a default name, its socket's in the runtime folder.
     mkdir -m 700 "$scratch/run"
@@ -87,7 +87,7 @@ case $mode in
         QT_QPA_PLATFORM=wayland "$program" 2>"$scratch/err" || status=$?
       [ "$status" -eq 1 ] || fail "exit status $status without a Wayland display '$display'"
       [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "not one line: $(cat "$scratch/err")"
-      grep -qF "\"${display:-wayland-0}\"" "$scratch/err" || fail "which display: $(cat "$scratch/err")"
+      grep -qF "«${display:-wayland-0}»" "$scratch/err" || fail "which display: $(cat "$scratch/err")"
       grep -qF "$scratch/run/${display:-wayland-0}" "$scratch/err" || fail "where: $(cat "$scratch/err")"
     done
     ;;
