@@ -2,11 +2,89 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 
 namespace zorvik {
+namespace {
+
+// The densities that a screen may have: Qt would take any its variables give, and at a factor of
+// 0, NaN, 10⁹ or 10⁻³⁰⁰ lays the windows out where none can show.
+constexpr double LeastFactor = 0.5;
+constexpr double MostFactor = 8;
+constexpr int LeastDpi = 48;
+constexpr int MostDpi = 768;
+
+// A factor as Qt reads it, held to the densities a screen may have; none where it is no number
+// above 0.
+std::optional<double> HeldFactor(const QString& text) {
+  bool number = false;
+  const double factor = text.toDouble(&number);
+  if (!number || !(factor > 0)) return std::nullopt;
+  return std::clamp(factor, LeastFactor, MostFactor);
+}
+
+QString FactorText(double factor) { return QString::number(factor, 'g', 15); }
+
+// QT_SCREEN_SCALE_FACTORS: a factor for each screen, in turn or by the screen's name; one that
+// is no number above 0 is 1 where screens are counted, and left out where it is named.
+QString HeldScreenFactors(const QString& given) {
+  QStringList held;
+  for (const QString& entry : given.split(u';', Qt::SkipEmptyParts)) {
+    const qsizetype equals = entry.lastIndexOf(u'=');
+    const QString given = entry.sliced(equals + 1);
+    if (const std::optional<double> factor = HeldFactor(given))
+      held.push_back(entry.left(equals + 1) +
+                     (*factor == given.toDouble() ? given : FactorText(*factor)));
+    else if (equals < 0)
+      held.push_back(QStringLiteral("1"));
+  }
+  return held.join(u';');
+}
+
+// QT_FONT_DPI: the pixels per inch, a whole number.
+QString HeldDpi(const QString& given) {
+  bool number = false;
+  const int dpi = given.toInt(&number);
+  if (!number || dpi <= 0) return {};
+  return dpi == std::clamp(dpi, LeastDpi, MostDpi)
+             ? given
+             : QString::number(std::clamp(dpi, LeastDpi, MostDpi));
+}
+
+// Sets the variable to what it is held to (unset where that is nothing), saying so in one line.
+void HoldVariable(const char* name, QString (*held)(const QString&)) {
+  if (!qEnvironmentVariableIsSet(name)) return;
+  const QString given = qEnvironmentVariable(name);
+  const QString kept = held(given);
+  if (kept == given) return;
+  if (kept.isEmpty()) {
+    qunsetenv(name);
+    std::fprintf(stderr, "zorvik: %s=«%s» — не плотность экрана, не учтено\n", name,
+                 given.toLocal8Bit().constData());
+  } else {
+    qputenv(name, kept.toLocal8Bit());
+    std::fprintf(stderr, "zorvik: %s=«%s» вне пределов плотности экрана, взято «%s»\n", name,
+                 given.toLocal8Bit().constData(), kept.toLocal8Bit().constData());
+  }
+}
+
+// QT_SCALE_FACTOR: one factor for every screen.
+QString HeldScaleFactor(const QString& given) {
+  const std::optional<double> factor = HeldFactor(given);
+  if (!factor) return {};
+  return *factor == given.toDouble() ? given : FactorText(*factor);
+}
+
+}  // namespace
 
 void UseGameScaling() {
+  HoldVariable("QT_SCALE_FACTOR", HeldScaleFactor);
+  HoldVariable("QT_SCREEN_SCALE_FACTORS", HeldScreenFactors);
+  HoldVariable("QT_FONT_DPI", HeldDpi);
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 

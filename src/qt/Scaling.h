@@ -13,6 +13,9 @@ namespace zorvik {
 // application object exists. Whole device pixel ratios (a 200% screen) are Qt's: they scale
 // everything, and every board pixel becomes a square block of device pixels. The rest is the
 // "larger fonts" of the system (120 dpi at ratio 1, 240 at ratio 2), which FormsDpi() carries.
+// The densities that Qt's variables give (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI)
+// are held to those a screen may have, a factor of 0.5 to 8 and 48 to 768 pixels per inch, and
+// one that is no number above 0 is refused; each change is said in a line on stderr.
 void UseGameScaling();
 // The screen's whole ratio of device pixels to Qt's logical ones (of the primary screen, where
 // the windows open).

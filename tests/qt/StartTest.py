@@ -4,6 +4,8 @@ an Xvfb of the test's own, in a home and a temporary folder of their own:
 - a platform or a display that cannot show the windows ends it at once (within 10 s) with status 1
   and one line in Russian on stderr that names what failed (the option's display, not DISPLAY's;
   with Qt's reason where Qt gave one);
+- a density that a screen cannot have is refused or held to one it can, said in one line, and the
+  settings window shows;
 - whatever runtime folder and home it is given, it makes no runtime folder, says nothing, and the
   settings window shows.
 
@@ -48,6 +50,11 @@ def refusal(*named, reason=None):
     return ("ends", named, reason)
 
 
+def held(variable):
+    """Shows the settings window, and says in one line what it did with the variable."""
+    return ("shows", (variable,), None)
+
+
 def quiet():
     """Shows the settings window, and says nothing."""
     return ("shows", (), None)
@@ -67,6 +74,11 @@ def rows(display):
          refusal(f"«{other}»", reason=f"could not connect to display {other}")),
         (["-visual", "0"], {}, refusal(f"«{display}»", "визуала 0")),
         ([], {"DISPLAY": None}, refusal("DISPLAY")),
+        *[([], {"QT_SCALE_FACTOR": factor}, held("QT_SCALE_FACTOR"))
+          for factor in ("0", "-1", "1e9", "nan", "inf", "-inf", "1e-300")],
+        ([], {"QT_SCREEN_SCALE_FACTORS": "nan;-1;1e9"}, held("QT_SCREEN_SCALE_FACTORS")),
+        ([], {"QT_FONT_DPI": "999999999"}, held("QT_FONT_DPI")),
+        ([], {"QT_SCALE_FACTOR": "1.5", "QT_FONT_DPI": "120"}, quiet()),
         # runtime folders: none, missing, a file, another's, open to all, relative; homes: private,
         # none, missing, a file, open to others
         *[([], {"XDG_RUNTIME_DIR": runtime, "HOME": home}, quiet())
