@@ -311,8 +311,8 @@ class Fuzz:
         r = self.rng.random()
         if r < 0.05:
             signature = self.arguments.signature()
-        elif r < 0.08 and signature:
-            signature = signature[:-1]
+        elif r < 0.08 and signature:  # one argument short
+            signature = "".join(split_types(signature)[:-1])
         args = [self.arguments.value(t) for t in split_types(signature)]
         if not self.forbidden(path, interface, method, signature, args):
             self.call(path, interface, method, signature, args)
@@ -481,7 +481,12 @@ def main():
     seconds = float(arguments[1]) if len(arguments) > 1 else 60
     seed = int(arguments[2]) if len(arguments) > 2 else random.SystemRandom().randrange(2**32)
     print(f"fuzzing the accessibility bus for {seconds:g} s, seed {seed}", flush=True)
-    Fuzz(program, seed, "--storm" in sys.argv).run(seconds, seed)
+    fuzz = Fuzz(program, seed, "--storm" in sys.argv)
+    try:
+        fuzz.run(seconds, seed)
+    finally:  # the program is not left running, whatever ends the run
+        if fuzz.program and not fuzz.program.ended():
+            fuzz.program.stop()
 
 
 main()

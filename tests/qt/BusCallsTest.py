@@ -342,7 +342,12 @@ def main():
         # As a desktop sets the density, for Qt to take the screen's ratio from it.
         subprocess.run(["xprop", "-root", "-f", "RESOURCE_MANAGER", "8s", "-set",
                         "RESOURCE_MANAGER", "Xft.dpi:\t192\n"], check=True)
-    Test(sys.argv[1], ratio).main()
+    test = Test(sys.argv[1], ratio)
+    try:
+        test.main()
+    finally:  # the program is not left running, whatever ends the test
+        if not test.program.ended():
+            test.program.stop()
 
 
 main()

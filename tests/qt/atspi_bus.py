@@ -161,8 +161,8 @@ def program_memory(pid):
 
 
 class Program:
-    """The program started as a desktop would start it, its standard error kept in a file, which
-    is read for the sanitizers' reports."""
+    """The program started as a desktop would start it, what it says kept in a file, which is read
+    for the sanitizers' reports."""
 
     REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                "SUMMARY: UndefinedBehaviorSanitizer")
@@ -170,7 +170,7 @@ class Program:
     def __init__(self, path, errors):
         self.errors_path = errors
         self.errors = open(errors, "wb")
-        self.process = subprocess.Popen([path], stderr=self.errors)
+        self.process = subprocess.Popen([path], stdout=self.errors, stderr=self.errors)
 
     @property
     def pid(self):
