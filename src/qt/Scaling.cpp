@@ -4,9 +4,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace zorvik {
 namespace {
@@ -18,16 +16,15 @@ constexpr double MostFactor = 8;
 constexpr int LeastDpi = 48;
 constexpr int MostDpi = 768;
 
-// A factor as Qt reads it, held to the densities a screen may have; none where it is no number
-// above 0.
-std::optional<double> HeldFactor(const QString& text) {
+// A factor as Qt reads it, held to the densities a screen may have, as it is given where it is
+// one of them; none where it is no number above 0.
+QString HeldFactor(const QString& given) {
   bool number = false;
-  const double factor = text.toDouble(&number);
-  if (!number || !(factor > 0)) return std::nullopt;
-  return std::clamp(factor, LeastFactor, MostFactor);
+  const double factor = given.toDouble(&number);
+  if (!number || !(factor > 0)) return {};
+  const double held = std::clamp(factor, LeastFactor, MostFactor);
+  return held == factor ? given : QString::number(held, 'g', 15);
 }
-
-QString FactorText(double factor) { return QString::number(factor, 'g', 15); }
 
 // QT_SCREEN_SCALE_FACTORS: a factor for each screen, in turn or by the screen's name; one that
 // is no number above 0 is 1 where screens are counted, and left out where it is named.
@@ -35,10 +32,9 @@ QString HeldScreenFactors(const QString& given) {
   QStringList held;
   for (const QString& entry : given.split(u';', Qt::SkipEmptyParts)) {
     const qsizetype equals = entry.lastIndexOf(u'=');
-    const QString given = entry.sliced(equals + 1);
-    if (const std::optional<double> factor = HeldFactor(given))
-      held.push_back(entry.left(equals + 1) +
-                     (*factor == given.toDouble() ? given : FactorText(*factor)));
+    const QString factor = HeldFactor(entry.sliced(equals + 1));
+    if (!factor.isEmpty())
+      held.push_back(entry.left(equals + 1) + factor);
     else if (equals < 0)
       held.push_back(QStringLiteral("1"));
   }
@@ -50,9 +46,8 @@ QString HeldDpi(const QString& given) {
   bool number = false;
   const int dpi = given.toInt(&number);
   if (!number || dpi <= 0) return {};
-  return dpi == std::clamp(dpi, LeastDpi, MostDpi)
-             ? given
-             : QString::number(std::clamp(dpi, LeastDpi, MostDpi));
+  const int held = std::clamp(dpi, LeastDpi, MostDpi);
+  return held == dpi ? given : QString::number(held);
 }
 
 // Sets the variable to what it is held to (unset where that is nothing), saying so in one line.
@@ -72,17 +67,10 @@ void HoldVariable(const char* name, QString (*held)(const QString&)) {
   }
 }
 
-// QT_SCALE_FACTOR: one factor for every screen.
-QString HeldScaleFactor(const QString& given) {
-  const std::optional<double> factor = HeldFactor(given);
-  if (!factor) return {};
-  return *factor == given.toDouble() ? given : FactorText(*factor);
-}
-
 }  // namespace
 
 void UseGameScaling() {
-  HoldVariable("QT_SCALE_FACTOR", HeldScaleFactor);
+  HoldVariable("QT_SCALE_FACTOR", HeldFactor);
   HoldVariable("QT_SCREEN_SCALE_FACTORS", HeldScreenFactors);
   HoldVariable("QT_FONT_DPI", HeldDpi);
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);

@@ -53,16 +53,15 @@ void NameRuntimeFolder(const QString& folder) {
 
 // Where no private folder is to be had, Qt is given a runtime folder that no one can make, being
 // under a file, and a file for the temporary folder, under which it would make one in its place:
-// it finds none and makes none. The temporary folder is given only while Qt starts, where it
-// looks, and its complaints of both are not passed on.
+// it finds none and makes none, and its complaints of both are not passed on. The program makes
+// no temporary files, nor starts a program that would.
 const QByteArray NoFolderFile = "/dev/null";
-const QByteArray NoFolder = NoFolderFile + "/none";
 bool givenNoRuntimeFolder = false;
-std::optional<QByteArray> temporaryFolder;  // as the session names it, while it is set aside
 
 void GiveNoRuntimeFolder() {
   if (HasPrivateRuntimeFolder()) return;
-  qputenv("XDG_RUNTIME_DIR", NoFolder);
+  qputenv("XDG_RUNTIME_DIR", NoFolderFile + "/none");
+  qputenv("TMPDIR", NoFolderFile);
   givenNoRuntimeFolder = true;
 }
 
@@ -289,6 +288,7 @@ bool IsOfNoFolder(const QString& text) {
 }
 
 void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (IsOfNoFolder(text)) return;
   if (!holding) {
     if (previousHandler) previousHandler(type, context, text);
     return;
@@ -300,8 +300,7 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
           {type, context.file, context.line, context.function, context.category, text});
     EndNoPlatform();
   }
-  if (!IsOfNoFolder(text))
-    Held().push_back({type, context.file, context.line, context.function, context.category, text});
+  Held().push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
@@ -336,20 +335,10 @@ void RefuseUnusablePlatform(int argc, char** argv) {
 
 void HoldStartMessages(int argc, char** argv) {
   destination = DestinationOf(argc, argv);
-  if (givenNoRuntimeFolder) {
-    if (qEnvironmentVariableIsSet("TMPDIR")) temporaryFolder = qgetenv("TMPDIR");
-    qputenv("TMPDIR", NoFolderFile);
-  }
   holding = true;
 }
 
 void ReleaseStartMessages() {
-  if (givenNoRuntimeFolder) {
-    if (temporaryFolder)
-      qputenv("TMPDIR", *temporaryFolder);
-    else
-      qunsetenv("TMPDIR");
-  }
   // A platform may start and find no screen to show the windows on.
   if (QGuiApplication::primaryScreen() == nullptr)
     EndStart(QStringLiteral("у платформы %1 нет экрана")

@@ -12,7 +12,8 @@ namespace zorvik {
 // where none of them connects. Qt makes the runtime folder it is given where that is missing, and
 // one in the temporary folder where none is given that only the user may enter, only to look
 // into it: where the folder named is not such a one (or none is named), one that is (the
-// login's, else the home) is named in its place, and where there is none, Qt is given none.
+// login's, else the home) is named in its place, and where there is none, Qt is given none, nor
+// a temporary folder to make one in.
 // Installs the program's message filter; call it first.
 void SettleSession();
 
