@@ -13,24 +13,74 @@ start_desktop() {
 
 # Starts a session bus of the script's own for the programs, at the runtime folder of their own
 # where a desktop session has it, and the accessibility bus's launcher on it, with the bridge off.
+# Three things would turn the bridge on whatever the script set:
+# - the launcher takes the bridge's two switches (IsEnabled, ScreenReaderEnabled) from the user's
+#   settings, and writes IsEnabled back there when it is set: it is given settings in memory, for
+#   this run alone, so that the user's settings neither turn the bridge on nor are changed;
+# - the launcher, given a display, writes the accessibility bus's address on its root window, and
+#   a Qt program on that display that finds it there connects and turns its bridge on: the session
+#   bus, which starts the launcher, is given no display;
+# - Qt's own switches in the environment, which are left out.
 start_session_bus() {
   local address pid
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
   add_exit_trap "rm -rf '$XDG_RUNTIME_DIR'"
-  { read -r address; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 \
+  { read -r address; read -r pid; } < <(env -u DISPLAY dbus-daemon --session --fork --print-address=1 \
     --print-pid=1 --address="unix:path=$XDG_RUNTIME_DIR/bus")
   add_exit_trap "kill $pid 2>/dev/null || true"
   export DBUS_SESSION_BUS_ADDRESS=$address
+  unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+  dbus-update-activation-environment GSETTINGS_BACKEND=memory
   set_accessibility false
+  READER_BUS=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+}
+
+# One of the accessibility bus's switches: true or false.
+bridge_switch() {
+  dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:"$1" | awk '{print $NF}'
 }
 
 # Turns the accessibility bridge of the programs started from now on on (true) or off (false), as
-# a screen reader does: the accessibility bus's IsEnabled.
+# a screen reader does: the accessibility bus's IsEnabled; and checks that both switches say so.
 set_accessibility() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:"$1" >/dev/null
+  if [ "$(bridge_switch IsEnabled)" != "$1" ] || [ "$(bridge_switch ScreenReaderEnabled)" != false ]; then
+    echo "$0: the accessibility bus's switches are not IsEnabled $1, ScreenReaderEnabled false" >&2
+    exit 1
+  fi
+}
+
+# Whether process $1 has a connection on the accessibility bus: its bridge is on.
+on_reader_bus() {
+  local name bus=(--bus="$READER_BUS" --print-reply=literal --dest=org.freedesktop.DBus
+    /org/freedesktop/DBus)
+  for name in $(dbus-send "${bus[@]}" org.freedesktop.DBus.ListNames | tr -s ' ' '\n' | grep '^:'); do
+    [ "$(dbus-send "${bus[@]}" org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" \
+      2>/dev/null | awk '{print $NF}')" = "$1" ] && return 0
+  done
+  return 1
+}
+
+# Checks that process $1's bridge is as set ($2: true, on; false, off): on, it is seen on the
+# accessibility bus within five seconds; off, it is not seen there, the program having run for a
+# while already.
+check_bridge() {
+  local tries=50
+  if [ "$2" = true ]; then
+    until on_reader_bus "$1"; do
+      tries=$((tries - 1))
+      [ "$tries" -gt 0 ] || { echo "$0: the bridge of process $1 is off, meant to be on" >&2; exit 1; }
+      sleep 0.1
+    done
+  elif on_reader_bus "$1"; then
+    echo "$0: the bridge of process $1 is on, meant to be off" >&2
+    exit 1
+  fi
 }
 
 # Every measured program runs on the same cores, four where there are as many.
