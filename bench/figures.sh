@@ -98,26 +98,94 @@ play() {
   sleep 0.5
 }
 
-# A right click on a covered cell, which always repaints that cell alone; the context-menu key
-# takes the flag off again; then the first left press opens the covered cell beside it, whose
-# grey changes whatever it holds. Program $1's figures named with $2.
-press_cell() {
-  add "$1_$2flag" "$("$probe" click "${board[$1]}" 60 80 3)"
-  add "$1_$2flag_key" "$("$probe" key "${board[$1]}" 60 80 Menu)"
-  add "$1_$2open" "$("$probe" click "${board[$1]}" 100 80 1)"
+# The cells round the pressed one that a press drew, from the pixel pressed ($1, $2) and the
+# rectangle drawn ($3 to $6, as xprobe prints it): as many to its left, above it, to its right and
+# below it, the board's cells being 40 pixels apart.
+reach_of() {
+  awk -v x="$1" -v y="$2" -v x1="$3" -v y1="$4" -v x2="$5" -v y2="$6" 'BEGIN {
+    if (x2 <= x1) { print "0 0 0 0"; exit }
+    across = int((x2 - x1 + 19) / 40); down = int((y2 - y1 + 19) / 40)
+    left = int((x - x1) / 40); up = int((y - y1) / 40)
+    print left, up, max(across - 1 - left), max(down - 1 - up) }
+    function max(n) { return n > 0 ? n : 0 }'
 }
 
-# The cursor moved from the top-left cell to the next, and Space there: program $1's figure $2.
+# The cells that the reach $1 to $4 covers.
+cells_of() { echo $((($1 + $3 + 1) * ($2 + $4 + 1))); }
+
+# A first open of program $1 at the pixel ($3, $4), as xprobe reported it in $5 to $9, added to the
+# figures named $2 for one cell, or to $2_more where it drew more (a flood, or the board at a
+# mine). The game's sets reach, which the yardstick started next opens with its first open; the
+# yardstick's, which drew what it was given, goes where the game's went.
+first_open() {
+  local drawn
+  drawn=$(reach_of "$3" "$4" "$6" "$7" "$8" "$9")
+  if [ "$1" = ours ]; then
+    reach=$drawn
+    add "$1_$2_cells" "$(cells_of $reach)"
+  elif [ "$drawn" != "$reach" ]; then
+    echo "$0: the yardstick drew ($drawn) round its first open, the game ($reach)" >&2
+  fi
+  if [ "$reach" = "0 0 0 0" ]; then add "$1_$2" "$5"; else add "$1_$2_more" "$5"; fi
+}
+
+# A right click on a covered cell, which always repaints that cell alone; the context-menu key
+# takes the flag off again; then the first left press of the game opens that cell. Program $1's
+# figures named with $2, the right click's also with $3 where given.
+press_cell() {
+  local ms rect
+  read -r ms rect < <("$probe" click "${board[$1]}" 60 80 3)
+  add "$1_$2flag" "$ms"
+  [ -z "${3:-}" ] || add "$1_$3flag" "$ms"
+  read -r ms rect < <("$probe" key "${board[$1]}" 60 80 Menu)
+  add "$1_$2flag_key" "$ms"
+  first_open "$1" "$2open" 60 80 $("$probe" click "${board[$1]}" 60 80 1)
+}
+
+# The cursor moved from the top-left cell to the next, and Space there: program $1's figures
+# named with $2.
 press_space() {
   "$probe" type "${board[$1]}" Right
-  add "$1_$2space" "$("$probe" key "${board[$1]}" 60 40 space)"
+  first_open "$1" "$2space" 60 40 $("$probe" key "${board[$1]}" 60 40 space)
+}
+
+# Starts program $1 with the yardstick's first open as the game's last one ($2 names its start-up
+# figures, none where -), then plays: the settings confirmed, the board shown.
+start_playing() {
+  if [ "$1" = ours ]; then launch ours "$2"; else launch base "$2" $reach; fi
+  play "$1"
+}
+
+# The mouse's first presses, each in a program of its own, the game and then the yardstick, which
+# opens with its first open the cells that the game's drew: figures named with $1, the bridge set
+# as $2 checked. Where $3 is given, the right click is added to the figures named with it too.
+first_presses() {
+  local who
+  for who in ours base; do
+    start_playing "$who" -
+    press_cell "$who" "$1" "${3:-}"
+    [ -z "${READER_BUS:-}" ] || check_bridge "$pid" "$2"
+    end_program "$pid"
+  done
+}
+
+# The keyboard's first open, likewise: figures named with $1.
+first_spaces() {
+  local who
+  for who in ours base; do
+    start_playing "$who" -
+    press_space "$who" "$1"
+    end_program "$pid"
+  done
 }
 
 # Ends the process $1 and waits until it has gone (the probe started it: it is not the script's
-# child).
+# child), and then for the seconds in after_end.
+after_end=0
 end_program() {
   kill "$1"
   while [ -e /proc/"$1"/status ] && ! grep -q '^State:.*Z' /proc/"$1"/status; do sleep 0.05; done
+  sleep "$after_end"
 }
 
 declare -A figures
@@ -133,17 +201,22 @@ pairwise() {
   paste -d' ' <(printf '%s\n' $1) <(printf '%s\n' $2) | awk '$1 >= 0 && $2 > 0 {print $1 / $2}' | sort -g |
     awk '{v[NR] = $1} END {if (!NR) {print "- -"; exit}
       m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      cut = int(NR / 4 + 0.5); lo = v[1 + cut]; hi = v[NR - cut]
+      cut = int(NR / 4 + 0.5); if (2 * cut >= NR) cut = int((NR - 1) / 2)
+      lo = v[1 + cut]; hi = v[NR - cut]
       printf "%.2f %.2f-%.2f\n", m, lo, hi}'
 }
 row() {  # label ours-key base-key unit
+  if [ -z "${figures[$2]:-}" ]; then
+    printf '%-46s %8s\n' "$1 ($4)" "none"
+    return
+  fi
   read -r om on ox < <(stats ${figures[$2]})
   if [ -n "$3" ]; then
     read -r bm bn bx < <(stats ${figures[$3]})
     read -r ratio half < <(pairwise "${figures[$2]}" "${figures[$3]}")
-    printf '%-42s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "$1 ($4)" "$om" "$on" "$ox" "$bm" "$bn" "$bx" "$ratio" "$half"
+    printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "$1 ($4)" "$om" "$on" "$ox" "$bm" "$bn" "$bx" "$ratio" "$half"
   else
-    printf '%-42s %8s %8s %8s   %8s %8s %8s\n' "$1 ($4)" "$om" "$on" "$ox" "" "" ""
+    printf '%-46s %8s %8s %8s   %8s %8s %8s\n' "$1 ($4)" "$om" "$on" "$ox" "" "" ""
   fi
 }
 # Each program's figures named $2 over its figures named $3 in the same run (the game), and $4
@@ -152,10 +225,22 @@ within() {  # label ours-key ours-over-key base-key base-over-key
   local ours ours_half base base_half
   read -r ours ours_half < <(pairwise "${figures[$2]}" "${figures[$3]}")
   read -r base base_half < <(pairwise "${figures[$4]}" "${figures[$5]}")
-  printf '%-42s   game %6s %11s   minimal %6s %11s\n' "$1" "$ours" "$ours_half" "$base" "$base_half"
+  printf '%-46s   game %6s %11s   minimal %6s %11s\n' "$1" "$ours" "$ours_half" "$base" "$base_half"
+}
+# How many of the game's first opens (the cells they drew, in the figures named after $1) drew one
+# cell, and how many cells the others drew.
+opens() {  # label keys...
+  local label=$1 key all=""
+  shift
+  for key in "$@"; do all+="${figures[$key]:-}"; done
+  printf '%s\n' $all | sort -n | awk -v label="$label" '{n++} $1 == 1 {one++} $1 > 1 {v[++m] = $1}
+    END {printf "%s: %d of %d drew one cell", label, one, n
+      if (m) printf "; the others %d to %d cells, their median %g", v[1], v[m],
+        m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
+      print ""}'
 }
 header() {  # runs
   echo
   echo "$1 runs on $(nproc) cores, $(uname -r), $(date -u +%F)"
-  printf '%-42s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "" "game" "min" "max" "minimal" "min" "max" "ratio" "middle half"
+  printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "" "game" "min" "max" "minimal" "min" "max" "ratio" "middle half"
 }

@@ -9,10 +9,11 @@
  *   xprobe wm                                 wait (10 s at most) until a window manager runs
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
  *                                             the left, by default); print the milliseconds until
- *                                             the pixel at (X+3, Y+3) changes
+ *                                             the pixel at (X+3, Y+3) changes, and the rectangle
+ *                                             round what the window drew (X1 Y1 X2 Y2, the right
+ *                                             and bottom edges excluded)
  *   xprobe key TITLE X Y KEYSYM               press and release the key (an X key symbol's name,
- *                                             as "Menu") with TITLE focused; print the
- *                                             milliseconds until the pixel at (X+3, Y+3) changes
+ *                                             as "Menu") with TITLE focused; print the same
  *   xprobe type TITLE KEYSYM                  press and release the key with TITLE focused, then
  *                                             leave a tenth of a second for what it draws
  *
@@ -196,25 +197,59 @@ static struct first_paint launch(Display* d, const char* title, unsigned long rg
   return seen;
 }
 
-/* Waits (5 s at most) for the pixel at (x+3, y+3) of `w` to change once `act` has run; the ms
- * from `act`. */
-static double until_changed(Display* d, Window w, int x, int y, int damage,
-                            void (*act)(Display*, unsigned int), unsigned int what) {
-  const Damage watch = XDamageCreate(d, w, XDamageReportNonEmpty);
+/* What a press or a key changed: the ms from the act until the pixel at (x+3, y+3) changed (-1
+ * when it did not within 5 s), and the rectangle round everything drawn on the window from the act
+ * until a tenth of a second after the change, in the window's coordinates, right and bottom edges
+ * excluded. */
+struct change {
+  double ms;
+  int x1, y1, x2, y2;
+};
+
+static void take_in(struct change* c, const XRectangle* r) {
+  if (c->x2 <= c->x1) {
+    *c = (struct change){c->ms, r->x, r->y, r->x + r->width, r->y + r->height};
+    return;
+  }
+  if (r->x < c->x1) c->x1 = r->x;
+  if (r->y < c->y1) c->y1 = r->y;
+  if (r->x + r->width > c->x2) c->x2 = r->x + r->width;
+  if (r->y + r->height > c->y2) c->y2 = r->y + r->height;
+}
+
+static int holds(const XRectangle* r, int x, int y) {
+  return x >= r->x && x < r->x + r->width && y >= r->y && y < r->y + r->height;
+}
+
+/* Waits (5 s at most) for the pixel at (x+3, y+3) of `w` to change once `act` has run; what
+ * changed. Each drawing on the window is reported with its rectangle; the pixel is read only
+ * after a drawing over it. */
+static struct change until_changed(Display* d, Window w, int x, int y, int damage,
+                                   void (*act)(Display*, unsigned int), unsigned int what) {
+  struct change seen = {-1, 0, 0, 0, 0};
+  const Damage watch = XDamageCreate(d, w, XDamageReportRawRectangles);
   XSync(d, False);
   XEvent event;
   while (XPending(d)) XNextEvent(d, &event); /* what came before */
-  XDamageSubtract(d, watch, None, None);
   const unsigned long before = pixel(d, w, x + 3, y + 3);
   const double start = now_ms();
+  double deadline = start + 5000;
   act(d, what);
   XFlush(d);
-  while (next_event(d, &event, start + 5000)) {
+  while (next_event(d, &event, deadline)) {
     if (event.type != damage + XDamageNotify) continue;
-    XDamageSubtract(d, watch, None, None);
-    if (pixel(d, w, x + 3, y + 3) != before) return now_ms() - start;
+    const XRectangle* area = &((const XDamageNotifyEvent*)&event)->area;
+    take_in(&seen, area);
+    if (seen.ms < 0 && holds(area, x + 3, y + 3) && pixel(d, w, x + 3, y + 3) != before) {
+      seen.ms = now_ms() - start;
+      deadline = now_ms() + 100;
+    } else if (seen.ms >= 0) {
+      deadline = now_ms() + 100;
+    }
   }
-  return -1;
+  XDamageDestroy(d, watch);
+  if (seen.ms < 0) seen.x1 = seen.y1 = seen.x2 = seen.y2 = 0;
+  return seen;
 }
 
 static void press_button(Display* d, unsigned int button) {
@@ -227,8 +262,8 @@ static void press_key(Display* d, unsigned int code) {
   XTestFakeKeyEvent(d, code, False, 0);
 }
 
-/* Clicks (x, y) of `w`; the ms until the pixel at (x+3, y+3) changes. */
-static double click(Display* d, Window w, int x, int y, unsigned int button, int damage) {
+/* Clicks (x, y) of `w`; what changed. */
+static struct change click(Display* d, Window w, int x, int y, unsigned int button, int damage) {
   Window child;
   int rx, ry;
   XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
@@ -238,10 +273,10 @@ static double click(Display* d, Window w, int x, int y, unsigned int button, int
   return until_changed(d, w, x, y, damage, press_button, button);
 }
 
-/* Presses the key on `w`, which has the focus; the ms until the pixel at (x+3, y+3) changes. */
-static double key(Display* d, Window w, int x, int y, const char* name, int damage) {
+/* Presses the key on `w`, which has the focus; what changed. */
+static struct change key(Display* d, Window w, int x, int y, const char* name, int damage) {
   const KeySym symbol = XStringToKeysym(name);
-  if (symbol == NoSymbol) return -1;
+  if (symbol == NoSymbol) return (struct change){-1, 0, 0, 0, 0};
   return until_changed(d, w, x, y, damage, press_key, XKeysymToKeycode(d, symbol));
 }
 
@@ -263,6 +298,10 @@ static int wait_for_window_manager(Display* d) {
     usleep(10000);
   }
   return 1;
+}
+
+static void print_change(struct change c) {
+  printf("%.2f %d %d %d %d\n", c.ms, c.x1, c.y1, c.x2, c.y2);
 }
 
 int main(int argc, char** argv) {
@@ -292,7 +331,7 @@ int main(int argc, char** argv) {
     const unsigned int button = argc == 6 ? (unsigned int)atoi(argv[5]) : 1;
     Window w = find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
-    printf("%.2f\n", click(d, w, atoi(argv[3]), atoi(argv[4]), button, damage));
+    print_change(click(d, w, atoi(argv[3]), atoi(argv[4]), button, damage));
     return 0;
   }
   if (argc == 4 && strcmp(argv[1], "type") == 0) {
@@ -306,7 +345,7 @@ int main(int argc, char** argv) {
   if (argc == 6 && strcmp(argv[1], "key") == 0) {
     Window w = find(d, DefaultRootWindow(d), argv[2]);
     if (!w) return 1;
-    printf("%.2f\n", key(d, w, atoi(argv[3]), atoi(argv[4]), argv[5], damage));
+    print_change(key(d, w, atoi(argv[3]), atoi(argv[4]), argv[5], damage));
     return 0;
   }
   fprintf(stderr, "usage: see the comment at the top of xprobe.c\n");

@@ -3,13 +3,21 @@
 // and a button where that window has its fields and its OK button, on a light grey client area;
 // behind the button a window "minimal board" with a menu bar and a 10 by 10 grid of 40-pixel
 // cells. A left press or Space opens a cell (white), a right press or the context-menu key flags
-// it (red) or takes the flag off, the arrow keys move a focus rectangle; each repaints the cells it
-// changed.
+// it (red) or takes the flag off, the arrow keys move the cursor; each repaints the cells it
+// changed. The cursor shows as a focus rectangle once a key of the board has been used, as in the
+// game.
+//
+//   zorvik_minimal_win32 [LEFT UP RIGHT DOWN]
+//
+// The first open opens, with the cell pressed, as many cells to its left, above it, to its right
+// and below it, and repaints them: the rectangle that the game drew for its first open, so that
+// the two draw the same.
 #include <windows.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <array>
+#include <cwchar>
 
 namespace {
 
@@ -20,42 +28,72 @@ constexpr int QuitId = 2;
 
 enum class Look { Covered, Opened, Flagged };
 
+// The cells round the pressed one that the first open opens with it.
+struct Reach {
+  int left = 0, up = 0, right = 0, down = 0;
+};
+
 struct Board {
   HWND window = nullptr;
   std::array<std::array<Look, Cells>, Cells> looks{};
   POINT cursor{0, 0};  // (column, row)
-  bool cursorShown = false;
+  bool cueShown = false;
+  Reach firstOpen;
+  bool opened = false;
 };
 Board board;
 HWND settings = nullptr;
 
-RECT CellRect(POINT cell) {
-  return {cell.x * Cell, cell.y * Cell, cell.x * Cell + Cell + 1, cell.y * Cell + Cell + 1};
+// The cells from `first` to `last` (columns and rows from the top-left cell, counted from 0) to
+// the pixels they cover, neighbours sharing their border line.
+RECT Pixels(POINT first, POINT last) {
+  return {first.x * Cell, first.y * Cell, last.x * Cell + Cell + 1, last.y * Cell + Cell + 1};
 }
 
-void RepaintCell(POINT cell) {
-  const RECT r = CellRect(cell);
+void Repaint(POINT first, POINT last) {
+  const RECT r = Pixels(first, last);
   InvalidateRect(board.window, &r, FALSE);
 }
 
+void ShowCue() {
+  if (board.cueShown) return;
+  board.cueShown = true;
+  Repaint(board.cursor, board.cursor);
+}
+
 void MoveCursor(int column, int row) {
-  RepaintCell(board.cursor);
+  if (board.cueShown) Repaint(board.cursor, board.cursor);
   board.cursor = {std::clamp(column, 0, Cells - 1), std::clamp(row, 0, Cells - 1)};
-  board.cursorShown = true;
-  RepaintCell(board.cursor);
+  if (board.cueShown) Repaint(board.cursor, board.cursor);
+}
+
+void MoveCursorByKey(int column, int row) {
+  MoveCursor(column, row);
+  ShowCue();
 }
 
 void Press(Look look) {
-  Look& shown = board.looks[board.cursor.y][board.cursor.x];
-  shown = shown == Look::Flagged && look == Look::Flagged ? Look::Covered : look;
-  RepaintCell(board.cursor);
+  POINT first = board.cursor, last = board.cursor;
+  if (look == Look::Opened && !board.opened) {
+    board.opened = true;
+    const Reach& reach = board.firstOpen;
+    first = {std::max(0L, first.x - reach.left), std::max(0L, first.y - reach.up)};
+    last = {std::min(Cells - 1L, last.x + reach.right), std::min(Cells - 1L, last.y + reach.down)};
+  }
+  for (LONG row = first.y; row <= last.y; ++row)
+    for (LONG col = first.x; col <= last.x; ++col) {
+      Look& shown = board.looks[row][col];
+      shown = shown == Look::Flagged && look == Look::Flagged ? Look::Covered : look;
+    }
+  Repaint(first, last);
 }
 
-void PaintBoard(HDC dc) {
+void PaintBoard(HDC dc, const RECT& dirty) {
   static const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  for (int row = 0; row < Cells; ++row)
-    for (int col = 0; col < Cells; ++col) {
-      RECT r = CellRect({col, row});
+  for (LONG row = 0; row < Cells; ++row)
+    for (LONG col = 0; col < Cells; ++col) {
+      RECT r = Pixels({col, row}, {col, row}), shared;
+      if (!IntersectRect(&shared, &r, &dirty)) continue;
       FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
       InflateRect(&r, -1, -1);
       const Look look = board.looks[row][col];
@@ -65,8 +103,8 @@ void PaintBoard(HDC dc) {
                               : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
       FillRect(dc, &r, face);
     }
-  if (board.cursorShown) {
-    RECT focus = CellRect(board.cursor);
+  if (board.cueShown) {
+    RECT focus = Pixels(board.cursor, board.cursor);
     InflateRect(&focus, -2, -2);
     DrawFocusRect(dc, &focus);
   }
@@ -76,7 +114,7 @@ LRESULT CALLBACK BoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
-      PaintBoard(BeginPaint(window, &ps));
+      PaintBoard(BeginPaint(window, &ps), ps.rcPaint);
       EndPaint(window, &ps);
       return 0;
     }
@@ -88,21 +126,23 @@ LRESULT CALLBACK BoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_KEYDOWN:
       switch (wParam) {
         case VK_LEFT:
-          MoveCursor(board.cursor.x - 1, board.cursor.y);
+          MoveCursorByKey(board.cursor.x - 1, board.cursor.y);
           break;
         case VK_RIGHT:
-          MoveCursor(board.cursor.x + 1, board.cursor.y);
+          MoveCursorByKey(board.cursor.x + 1, board.cursor.y);
           break;
         case VK_UP:
-          MoveCursor(board.cursor.x, board.cursor.y - 1);
+          MoveCursorByKey(board.cursor.x, board.cursor.y - 1);
           break;
         case VK_DOWN:
-          MoveCursor(board.cursor.x, board.cursor.y + 1);
+          MoveCursorByKey(board.cursor.x, board.cursor.y + 1);
           break;
         case VK_SPACE:
+          ShowCue();
           Press(Look::Opened);
           break;
         case VK_APPS:
+          ShowCue();
           Press(Look::Flagged);
           break;
         default:
@@ -183,7 +223,10 @@ void Register(const wchar_t* name, WNDPROC procedure, int background) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
+  Reach& reach = board.firstOpen;
+  if (swscanf(arguments, L"%d %d %d %d", &reach.left, &reach.up, &reach.right, &reach.down) != 4)
+    reach = {};
   Register(L"Minimal", SettingsProc, LTGRAY_BRUSH);
   Register(L"MinimalBoard", BoardProc, NULL_BRUSH);
   settings = CreateWindowW(L"Minimal", L"minimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
