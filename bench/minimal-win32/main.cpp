@@ -1,6 +1,7 @@
 // The yardstick the Windows start-up is measured against, written as a plain Win32 program would
-// be: a window "minimal" of the settings window's outer size with a menu bar, three EDIT controls
-// and a button where that window has its fields and its OK button, on a light grey client area;
+// be: a window "minimal" of the settings window's outer size with a menu bar, three numeric fields
+// (EDIT controls, each with its step buttons in a window within it, at the right) and a button
+// where that window has its fields and its OK button, on a light grey client area;
 // behind the button a window "minimal board" with a menu bar and a 10 by 10 grid of 40-pixel
 // cells. A left press or Space opens a cell (white), a right press or the context-menu key flags
 // it (red) or takes the flag off, the arrow keys move the cursor; each repaints the cells it
@@ -202,13 +203,56 @@ struct Place {
 };
 
 // A control of the class at its place in the settings window, in the GUI font.
-void MakeControl(const wchar_t* kind, const wchar_t* text, DWORD style, Place place, int id) {
+HWND MakeControl(const wchar_t* kind, const wchar_t* text, DWORD style, Place place, int id) {
   HWND control = CreateWindowW(kind, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, place.left,
                                place.top, place.width, place.height, settings,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                FALSE);
+  return control;
+}
+
+// A field's step buttons, one window at the right of its edit control: the upper half steps the
+// number up, the lower half down, from 1 to 20.
+LRESULT CALLBACK StepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  RECT up, down;
+  GetClientRect(window, &up);
+  down = up;
+  up.bottom = down.top = up.bottom / 2;
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(window, &ps);
+      DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
+      DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    case WM_LBUTTONDOWN: {
+      HWND field = GetParent(window);
+      wchar_t text[8];
+      GetWindowTextW(field, text, 8);
+      const int step = GET_Y_LPARAM(lParam) < up.bottom ? 1 : -1;
+      const int value = std::clamp(static_cast<int>(wcstol(text, nullptr, 10)) + step, 1, 20);
+      swprintf(text, 8, L"%d", value);
+      SetWindowTextW(field, text);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+// A numeric field: an edit control, and its step buttons within it, at the right.
+void MakeField(Place place) {
+  constexpr int Width = 15;
+  HWND field = MakeControl(L"EDIT", L"10", WS_BORDER | ES_NUMBER | WS_CLIPCHILDREN, place, 0);
+  SendMessageW(field, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, Width));
+  RECT inside;
+  GetClientRect(field, &inside);
+  CreateWindowW(L"MinimalSteps", L"", WS_CHILD | WS_VISIBLE, inside.right - Width, 0, Width,
+                inside.bottom, field, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void Register(const wchar_t* name, WNDPROC procedure, int background) {
@@ -229,12 +273,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
     reach = {};
   Register(L"Minimal", SettingsProc, LTGRAY_BRUSH);
   Register(L"MinimalBoard", BoardProc, NULL_BRUSH);
+  Register(L"MinimalSteps", StepsProc, NULL_BRUSH);
   settings = CreateWindowW(L"Minimal", L"minimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                            CW_USEDEFAULT, 470, 404, nullptr, MakeMenu(), instance, nullptr);
-  for (const Place place : {Place{40, 152, 121, 22}, Place{280, 152, 121, 22}})
-    MakeControl(L"EDIT", L"10", WS_BORDER | ES_NUMBER, place, 0);
+  for (const Place place : {Place{40, 152, 121, 22}, Place{280, 152, 121, 22}}) MakeField(place);
   MakeControl(L"BUTTON", L"OK", BS_DEFPUSHBUTTON, {168, 336, 75, 25}, OkId);
-  MakeControl(L"EDIT", L"10", WS_BORDER | ES_NUMBER, {144, 272, 121, 22}, 0);
+  MakeField({144, 272, 121, 22});
   ShowWindow(settings, show);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
