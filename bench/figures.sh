@@ -122,7 +122,7 @@ first_open() {
   drawn=$(reach_of "$3" "$4" "$6" "$7" "$8" "$9")
   if [ "$1" = ours ]; then
     reach=$drawn
-    add "$1_$2_cells" "$(cells_of $reach)"
+    [ "${5%%.*}" -lt 0 ] || add "$1_$2_cells" "$(cells_of $reach)"
   elif [ "$drawn" != "$reach" ]; then
     echo "$0: the yardstick drew ($drawn) round its first open, the game ($reach)" >&2
   fi
@@ -192,8 +192,8 @@ declare -A figures
 # Adds the run's figure $2 to the figures named $1.
 add() { figures[$1]+="$2 "; }
 
-# median min max of the numbers given
-stats() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%g %g %g\n", m, v[1], v[NR]}'; }
+# median min max of the numbers given, but for those below 0 (-1: nothing changed in time)
+stats() { printf '%s\n' "$@" | awk '$1 >= 0' | sort -g | awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%g %g %g\n", m, v[1], v[NR]}'; }
 # The median of the runs' ratios, ours over the yardstick's in the same run, and their middle
 # half (the quartiles): a ratio whose middle half holds 1 is level with the yardstick. A run
 # without a figure (-1: nothing changed in time) has no ratio.
