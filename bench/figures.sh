@@ -188,6 +188,18 @@ end_program() {
   sleep "$after_end"
 }
 
+cpu_ticks() { cat /proc/"$1"/task/*/stat | awk '{sum += $14 + $15} END {print sum}'; }
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {sum += $2} END {print sum}'; }
+hwm_kib() { awk '/VmHWM/ {print $2}' /proc/"$1"/status; }
+# CPU milliseconds and context switches of all the threads of process $1 over ten idle seconds.
+idle() {
+  local t0 s0
+  t0=$(cpu_ticks "$1")
+  s0=$(switches "$1")
+  sleep 10
+  echo "$(( ($(cpu_ticks "$1") - t0) * 1000 / $(getconf CLK_TCK) )) $(( $(switches "$1") - s0 ))"
+}
+
 declare -A figures
 # Adds the run's figure $2 to the figures named $1.
 add() { figures[$1]+="$2 "; }

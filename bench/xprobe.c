@@ -221,13 +221,14 @@ static int holds(const XRectangle* r, int x, int y) {
   return x >= r->x && x < r->x + r->width && y >= r->y && y < r->y + r->height;
 }
 
-/* Waits (5 s at most) for the pixel at (x+3, y+3) of `w` to change once `act` has run; what
- * changed. Each drawing on the window is reported with its rectangle; the pixel is read only
- * after a drawing over it. */
+/* Waits (5 s at most) for the pixel at (x+3, y+3) of `w` to change once `act` has run, or for `w`
+ * to be unmapped; what changed. Each drawing on the window is reported with its rectangle; the
+ * pixel is read only after a drawing over it. */
 static struct change until_changed(Display* d, Window w, int x, int y, int damage,
                                    void (*act)(Display*, unsigned int), unsigned int what) {
   struct change seen = {-1, 0, 0, 0, 0};
   const Damage watch = XDamageCreate(d, w, XDamageReportRawRectangles);
+  XSelectInput(d, w, StructureNotifyMask);
   XSync(d, False);
   XEvent event;
   while (XPending(d)) XNextEvent(d, &event); /* what came before */
@@ -237,6 +238,10 @@ static struct change until_changed(Display* d, Window w, int x, int y, int damag
   act(d, what);
   XFlush(d);
   while (next_event(d, &event, deadline)) {
+    if (event.type == UnmapNotify && event.xunmap.window == w) {
+      if (seen.ms < 0) seen.ms = now_ms() - start;
+      break;
+    }
     if (event.type != damage + XDamageNotify) continue;
     const XRectangle* area = &((const XDamageNotifyEvent*)&event)->area;
     take_in(&seen, area);
