@@ -22,13 +22,15 @@ namespace {
   ExitProcess(EXIT_FAILURE);
 }
 
-void RegisterOnce(const wchar_t* className, WNDPROC proc) {
+// The program's icon goes to the classes of top-level windows alone: a child window shows none, and
+// the system makes a small copy of a class's icon as the class is registered.
+void RegisterOnce(const wchar_t* className, DWORD style, WNDPROC proc) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   if (GetClassInfoExW(GetModuleHandleW(nullptr), className, &wc)) return;
   wc.lpfnWndProc = proc;
   wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hIcon = ProgramIcon();
+  if ((style & WS_CHILD) == 0) wc.hIcon = ProgramIcon();
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = className;
@@ -60,7 +62,7 @@ Window::Window(const Kind& kind, const wchar_t* caption, const Bounds& place, HW
 
 void Window::Create(const Kind& kind, const wchar_t* caption, const Bounds& place, HWND parent,
                     HMENU menu) {
-  RegisterOnce(kind.ClassName, Dispatch);
+  RegisterOnce(kind.ClassName, kind.Style, Dispatch);
   if (kind.FixedSize) fixedSize_ = Extent{place.Width, place.Height};
   if (CreateWindowExW(kind.ExStyle, kind.ClassName, caption, kind.Style, place.Left, place.Top,
                       place.Width, place.Height, parent, menu, GetModuleHandleW(nullptr),

@@ -212,6 +212,17 @@ TEST_F(FormsTest, AboutWindowIsLaidOutAsDesigned) {
   EXPECT_TRUE(HasPixel(picture, icon, 0xffff0000));
 }
 
+// The windows of their own show the program's icon in their frames; a child window's class has
+// none, of which the system would make a small copy as the class is registered.
+TEST_F(FormsTest, TheTopLevelWindowsAloneCarryTheProgramsIcon) {
+  ConfirmSettings();
+  const TAboutWindow& about = AboutBox->Window();
+  for (const HWND window : {Form3->Handle, Form1->Handle, about.Handle})
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON)), ProgramIcon());
+  for (const HWND child : {Form3->SpinEdit1.Buttons.Handle, about.Panel1.Handle})
+    EXPECT_EQ(GetClassLongPtrW(child, GCLP_HICON), 0u);
+}
+
 TEST(Art, TheIconsCarryTheArtAtTheirSizes) {
   for (const auto& [icon, size] : {std::pair{ProgramIcon(), 32}, std::pair{CheckMarkIcon(), 18}}) {
     ICONINFO info{};
