@@ -1,12 +1,12 @@
 // The yardstick the Windows start-up is measured against, written as a plain Win32 program would
 // be: a window "minimal" of the settings window's outer size with a menu bar, three numeric fields
 // (EDIT controls, each with its step buttons in a window within it, at the right) and a button
-// where that window has its fields and its OK button, on a light grey client area;
-// behind the button a window "minimal board" with a menu bar and a 10 by 10 grid of 40-pixel
-// cells. A left press or Space opens a cell (white), a right press or the context-menu key flags
-// it (red) or takes the flag off, the arrow keys move the cursor; each repaints the cells it
-// changed. The cursor shows as a focus rectangle once a key of the board has been used, as in the
-// game.
+// where that window has its fields and its OK button, on a light grey client area, the first field
+// focused; behind the button a window "minimal board" with a menu bar and a 10 by 10 grid of
+// 40-pixel cells. A left press or Space opens a cell (white), a right press or the context-menu
+// key flags it (red) or takes the flag off, the arrow keys move the cursor; each repaints the
+// cells it changed. The cursor shows as a focus rectangle once a key of the board has been used,
+// as in the game.
 //
 //   zorvik_minimal_win32 [LEFT UP RIGHT DOWN]
 //
@@ -188,6 +188,10 @@ LRESULT CALLBACK SettingsProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
       }
       if (LOWORD(wParam) == QuitId) PostQuitMessage(0);
+      return 0;
+    case WM_ACTIVATE:
+      // As a dialog does: the keyboard's focus on the first control, the first field.
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(GetNextDlgTabItem(window, nullptr, FALSE));
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
