@@ -206,16 +206,16 @@ add() { figures[$1]+="$2 "; }
 
 # median min max of the numbers given, but for those below 0 (-1: nothing changed in time)
 stats() { printf '%s\n' "$@" | awk '$1 >= 0' | sort -g | awk '{v[NR] = $1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%g %g %g\n", m, v[1], v[NR]}'; }
-# The median of the runs' ratios, ours over the yardstick's in the same run, and their middle
-# half (the quartiles): a ratio whose middle half holds 1 is level with the yardstick. A run
-# without a figure (-1: nothing changed in time) has no ratio.
+# The median of the runs' ratios, ours over the yardstick's in the same run, their middle half
+# (the quartiles) and how many runs had one: a ratio whose middle half holds 1 is level with the
+# yardstick. A run without a figure (-1: nothing changed in time) has no ratio.
 pairwise() {
   paste -d' ' <(printf '%s\n' $1) <(printf '%s\n' $2) | awk '$1 >= 0 && $2 > 0 {print $1 / $2}' | sort -g |
-    awk '{v[NR] = $1} END {if (!NR) {print "- -"; exit}
+    awk '{v[NR] = $1} END {if (!NR) {print "- - 0"; exit}
       m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
       cut = int(NR / 4 + 0.5); if (2 * cut >= NR) cut = int((NR - 1) / 2)
       lo = v[1 + cut]; hi = v[NR - cut]
-      printf "%.2f %.2f-%.2f\n", m, lo, hi}'
+      printf "%.2f %.2f-%.2f %d\n", m, lo, hi, NR}'
 }
 row() {  # label ours-key base-key unit
   if [ -z "${figures[$2]:-}" ]; then
@@ -225,8 +225,8 @@ row() {  # label ours-key base-key unit
   read -r om on ox < <(stats ${figures[$2]})
   if [ -n "$3" ]; then
     read -r bm bn bx < <(stats ${figures[$3]})
-    read -r ratio half < <(pairwise "${figures[$2]}" "${figures[$3]}")
-    printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "$1 ($4)" "$om" "$on" "$ox" "$bm" "$bn" "$bx" "$ratio" "$half"
+    read -r ratio half pairs < <(pairwise "${figures[$2]}" "${figures[$3]}")
+    printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s %5s\n' "$1 ($4)" "$om" "$on" "$ox" "$bm" "$bn" "$bx" "$ratio" "$half" "$pairs"
   else
     printf '%-46s %8s %8s %8s   %8s %8s %8s\n' "$1 ($4)" "$om" "$on" "$ox" "" "" ""
   fi
@@ -235,8 +235,8 @@ row() {  # label ours-key base-key unit
 # over $5 (the yardstick): the medians of the runs' ratios and their middle halves.
 within() {  # label ours-key ours-over-key base-key base-over-key
   local ours ours_half base base_half
-  read -r ours ours_half < <(pairwise "${figures[$2]}" "${figures[$3]}")
-  read -r base base_half < <(pairwise "${figures[$4]}" "${figures[$5]}")
+  read -r ours ours_half _ < <(pairwise "${figures[$2]}" "${figures[$3]}")
+  read -r base base_half _ < <(pairwise "${figures[$4]}" "${figures[$5]}")
   printf '%-46s   game %6s %11s   minimal %6s %11s\n' "$1" "$ours" "$ours_half" "$base" "$base_half"
 }
 # How many of the game's first opens (the cells they drew, in the figures named after $1) drew one
@@ -254,5 +254,5 @@ opens() {  # label keys...
 header() {  # runs
   echo
   echo "$1 runs on $(nproc) cores, $(uname -r), $(date -u +%F)"
-  printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s\n' "" "game" "min" "max" "minimal" "min" "max" "ratio" "middle half"
+  printf '%-46s %8s %8s %8s   %8s %8s %8s   %6s %11s %5s\n' "" "game" "min" "max" "minimal" "min" "max" "ratio" "middle half" "pairs"
 }
