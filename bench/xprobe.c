@@ -1,10 +1,14 @@
 /* Measures a program's windows from outside, over X11: when a window first shows its content, and
  * how long a click or a key takes to change a pixel.
  *
- *   xprobe launch TITLE RRGGBB CMD [ARG...]   start CMD; print its pid, then the milliseconds from
+ *   xprobe launch [--parts] [--cpu-of PID] TITLE RRGGBB CMD [ARG...]
+ *                                             start CMD; print its pid, then the milliseconds from
  *                                             exec until a window titled TITLE is mapped and shows
- *                                             the colour RRGGBB, the exposes the window had until
- *                                             then and the images drawn over all of it
+ *                                             the colour RRGGBB (with --parts: and has drawn the
+ *                                             rest of its first frame, which it shows in parts),
+ *                                             the exposes the window had until then, the images
+ *                                             drawn over all of it, and the milliseconds that
+ *                                             CMD's process and process PID have run by then
  *   xprobe wait TITLE RRGGBB                  milliseconds until TITLE shows RRGGBB
  *   xprobe wm                                 wait (10 s at most) until a window manager runs
  *   xprobe click TITLE X Y [BUTTON]           click (X, Y) of TITLE's client area with BUTTON (1,
@@ -26,6 +30,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <dirent.h>
 #include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -123,12 +128,40 @@ static int viewable(Display* d, Window w) {
   return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
 }
 
-/* What launch saw of the window until it first showed its colour. */
+/* What launch saw of the window until its first frame was drawn. */
 struct first_paint {
   double ms;
   int exposes;         /* series of Expose events: the server asking for a repaint */
   int whole_transfers; /* images drawn over the whole client area at once */
+  double cpu_ms;       /* the program's run time then, all its threads */
+  double other_cpu_ms; /* the run time of the other process named, if any */
 };
+
+/* The ms that the threads of process `pid` have run so far; 0 for none. */
+static double run_ms(int pid) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%d/task", pid);
+  DIR* tasks = pid > 0 ? opendir(path) : NULL;
+  if (!tasks) return 0;
+  double ns = 0;
+  struct dirent* task;
+  while ((task = readdir(tasks))) {
+    if (task->d_name[0] == '.') continue;
+    char stat[sizeof path + sizeof task->d_name + 16];
+    snprintf(stat, sizeof stat, "%s/%s/schedstat", path, task->d_name);
+    FILE* f = fopen(stat, "r");
+    unsigned long long ran = 0;
+    if (f && fscanf(f, "%llu", &ran) == 1) ns += (double)ran;
+    if (f) fclose(f);
+  }
+  closedir(tasks);
+  return ns / 1e6;
+}
+
+static int overlaps(const XRectangle* a, const XRectangle* b) {
+  return a->x < b->x + b->width && b->x < a->x + a->width && a->y < b->y + b->height &&
+         b->y < a->y + a->height;
+}
 
 /* The window's client area on the screen, in the root window's coordinates. */
 static XRectangle on_screen(Display* d, Window w) {
@@ -143,12 +176,15 @@ static XRectangle on_screen(Display* d, Window w) {
 }
 
 /* Starts the command and waits (10 s at most) until a window titled `title` is viewable and
- * shows `rgb`; the ms since just before the start, and the exposes and whole-window images until
- * then. Every window the program creates on the root is watched from its creation, before the
+ * shows `rgb`, and where `parts` is set, until the rest of its first frame is drawn too: until
+ * nothing more has been drawn on its client area for a fifth of a second (2 s at most). The ms
+ * since just before the start until then (until the last drawing of the frame), the exposes and
+ * whole-window images until then, and the run time then of the program and of the process
+ * `other`. Every window the program creates on the root is watched from its creation, before the
  * window manager takes it into a frame; only the titled window's count. */
 static struct first_paint launch(Display* d, const char* title, unsigned long rgb, char** command,
-                                 int damage) {
-  struct first_paint seen = {-1, 0, 0};
+                                 int damage, int other, int parts) {
+  struct first_paint seen = {-1, 0, 0, 0, 0};
   const Window root = DefaultRootWindow(d);
   XSelectInput(d, root, SubstructureNotifyMask);
   /* Drawing into any window shows on the root's damage, which reports each rectangle drawn. */
@@ -164,8 +200,9 @@ static struct first_paint launch(Display* d, const char* title, unsigned long rg
   fflush(stdout);
   XEvent event;
   Window target = 0;
-  /* Once the window shows its colour, only what is already queued is taken in. */
-  while ((seen.ms < 0 || XPending(d)) && next_event(d, &event, start + 10000)) {
+  double shown = -1, deadline = start + 10000;
+  /* Without parts, once the window shows its colour only what is already queued is taken in. */
+  while ((parts || shown < 0 || XPending(d)) && next_event(d, &event, deadline)) {
     Window w = 0;
     if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
       XSelectInput(d, event.xcreatewindow.window,
@@ -175,9 +212,19 @@ static struct first_paint launch(Display* d, const char* title, unsigned long rg
       XDamageSubtract(d, drawn, None, None);
       if (!target) continue;
       const XRectangle client = on_screen(d, target);
+      if (!overlaps(&notify->area, &client)) continue;
       if (notify->area.x == client.x && notify->area.y == client.y &&
           notify->area.width == client.width && notify->area.height == client.height)
         ++seen.whole_transfers;
+      if (shown >= 0 && parts) {
+        /* More of the first frame: it ends a fifth of a second after its last drawing. */
+        seen.ms = now_ms() - start;
+        seen.cpu_ms = run_ms(pid);
+        seen.other_cpu_ms = run_ms(other);
+        const double quiet = now_ms() + 200, longest = start + shown + 2000;
+        deadline = quiet < longest ? quiet : longest;
+        continue;
+      }
       w = target;
     } else if (event.type == Expose) {
       if (event.xexpose.count == 0 && titled(d, event.xexpose.window, title)) ++seen.exposes;
@@ -185,12 +232,15 @@ static struct first_paint launch(Display* d, const char* title, unsigned long rg
     } else if (event.type == MapNotify || event.type == PropertyNotify) {
       w = event.type == MapNotify ? event.xmap.window : event.xproperty.window;
     }
-    if (!w || !titled(d, w, title)) continue;
+    if (shown >= 0 || !w || !titled(d, w, title)) continue;
     target = w;
-    if (seen.ms < 0 && viewable(d, w) && shows(d, w, rgb)) {
+    if (viewable(d, w) && shows(d, w, rgb)) {
+      shown = seen.ms = now_ms() - start;
+      seen.cpu_ms = run_ms(pid);
+      seen.other_cpu_ms = run_ms(other);
       /* What the server did before the pixels were read is still queued: take it in too. */
-      seen.ms = now_ms() - start;
       XSync(d, False);
+      deadline = now_ms() + (parts ? 200 : 0);
     }
   }
   XDamageDestroy(d, drawn);
@@ -322,9 +372,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (argc >= 5 && strcmp(argv[1], "launch") == 0) {
+    char** rest = argv + 2;
+    int other = 0, parts = 0;
+    for (; rest + 3 < argv + argc && strncmp(rest[0], "--", 2) == 0; ++rest) {
+      if (strcmp(rest[0], "--parts") == 0) parts = 1;
+      if (strcmp(rest[0], "--cpu-of") == 0) other = atoi(*++rest);
+    }
     const struct first_paint seen =
-        launch(d, argv[2], strtoul(argv[3], NULL, 16), argv + 4, damage);
-    printf("%.1f %d %d\n", seen.ms, seen.exposes, seen.whole_transfers);
+        launch(d, rest[0], strtoul(rest[1], NULL, 16), rest + 2, damage, other, parts);
+    printf("%.1f %d %d %.1f %.1f\n", seen.ms, seen.exposes, seen.whole_transfers, seen.cpu_ms,
+           seen.other_cpu_ms);
     return 0;
   }
   if (argc == 4 && strcmp(argv[1], "wait") == 0) {
