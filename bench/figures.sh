@@ -26,8 +26,8 @@ start_session_bus() {
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
   add_exit_trap "rm -rf '$XDG_RUNTIME_DIR'"
-  { read -r address; read -r pid; } < <(env -u DISPLAY dbus-daemon --session --fork --print-address=1 \
-    --print-pid=1 --address="unix:path=$XDG_RUNTIME_DIR/bus")
+  { read -r address; read -r pid; } < <(env -u DISPLAY dbus-daemon --session --fork \
+    --print-address=1 --print-pid=1 --address="unix:path=$XDG_RUNTIME_DIR/bus")
   add_exit_trap "kill $pid 2>/dev/null || true"
   export DBUS_SESSION_BUS_ADDRESS=$address
   unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
@@ -49,7 +49,8 @@ set_accessibility() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:"$1" >/dev/null
-  if [ "$(bridge_switch IsEnabled)" != "$1" ] || [ "$(bridge_switch ScreenReaderEnabled)" != false ]; then
+  if [ "$(bridge_switch IsEnabled)" != "$1" ] ||
+    [ "$(bridge_switch ScreenReaderEnabled)" != false ]; then
     echo "$0: the accessibility bus's switches are not IsEnabled $1, ScreenReaderEnabled false" >&2
     exit 1
   fi
@@ -59,7 +60,8 @@ set_accessibility() {
 on_reader_bus() {
   local name bus=(--bus="$READER_BUS" --print-reply=literal --dest=org.freedesktop.DBus
     /org/freedesktop/DBus)
-  for name in $(dbus-send "${bus[@]}" org.freedesktop.DBus.ListNames | tr -s ' ' '\n' | grep '^:'); do
+  for name in $(dbus-send "${bus[@]}" org.freedesktop.DBus.ListNames | tr -s ' ' '\n' |
+    grep '^:'); do
     [ "$(dbus-send "${bus[@]}" org.freedesktop.DBus.GetConnectionUnixProcessID string:"$name" \
       2>/dev/null | awk '{print $NF}')" = "$1" ] && return 0
   done
@@ -74,7 +76,10 @@ check_bridge() {
   if [ "$2" = true ]; then
     until on_reader_bus "$1"; do
       tries=$((tries - 1))
-      [ "$tries" -gt 0 ] || { echo "$0: the bridge of process $1 is off, meant to be on" >&2; exit 1; }
+      if [ "$tries" -eq 0 ]; then
+        echo "$0: the bridge of process $1 is off, meant to be on" >&2
+        exit 1
+      fi
       sleep 0.1
     done
   elif on_reader_bus "$1"; then
