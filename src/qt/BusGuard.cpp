@@ -1,6 +1,7 @@
 #include "qt/BusGuard.h"
 
 #include "qt/Frames.h"
+#include "qt/ReaderBus.h"
 
 #ifdef ZORVIK_HAVE_QTDBUS
 #include <QAccessible>
@@ -27,10 +28,6 @@ namespace zorvik {
 #ifdef ZORVIK_HAVE_QTDBUS
 namespace {
 
-// Where Qt's bridge puts the program's objects: on its own connection to the accessibility bus,
-// under one path, all served by one virtual object.
-const QString BridgeConnection = QStringLiteral("a11y");
-const QString BridgePath = QStringLiteral("/org/a11y/atspi/accessible");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr int OwnCallDeadlineMs = 1000;
 

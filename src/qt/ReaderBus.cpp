@@ -15,19 +15,17 @@ namespace zorvik {
 #ifdef ZORVIK_HAVE_QTDBUS
 namespace {
 
-// The names under which Qt's bridge puts the program on the accessibility bus.
-const QString BridgeConnection = QStringLiteral("a11y");
-const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+QString ObjectPath(const QString& name) { return BridgePath + u'/' + name; }
 
 bool SendOnBus(QAccessibleInterface* object) {
   QDBusConnection bus(BridgeConnection);
   if (!bus.isConnected()) return false;
-  const QString path = ObjectPathPrefix + QString::number(QAccessible::uniqueId(object));
+  const QString path = ObjectPath(QString::number(QAccessible::uniqueId(object)));
   QDBusMessage signal = QDBusMessage::createSignal(
       path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
   QDBusArgument application;  // the event's sender: the program's root object
   application.beginStructure();
-  application << bus.baseService() << QDBusObjectPath(ObjectPathPrefix + QStringLiteral("root"));
+  application << bus.baseService() << QDBusObjectPath(ObjectPath(QStringLiteral("root")));
   application.endStructure();
   signal << QStringLiteral("accessible-description") << 0 << 0
          << QVariant::fromValue(QDBusVariant(object->text(QAccessible::Description)))
