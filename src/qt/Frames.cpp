@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 #include "forms/Layouts.h"
 
@@ -42,19 +43,40 @@ class ScreenHold final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
     // Resized back at once, before the window's pixels are kept at the size asked for.
-    if (event->type() == QEvent::Resize) {
+    if (type == QEvent::Resize) {
       const QSize limited =
           window_.size().expandedTo(window_.minimumSize()).boundedTo(window_.maximumSize());
       if (limited != window_.size()) window_.resize(limited);
     }
+    if (type == QEvent::Move || type == QEvent::Resize) keepFrame();
     // The show event comes before the window is mapped: it maps where it is put here.
-    if (event->type() == QEvent::Show && !window_.isMaximized()) KeepOnScreen(window_);
+    if (type == QEvent::Show && !window_.isMaximized()) keepOnScreen();
     return false;
   }
 
  private:
+  // The frame is lost with the window's mapping (the manager hands the window back to the root
+  // as it is hidden): kept while the window is framed, for its next showing.
+  void keepFrame() {
+    const QMargins frame = FrameMargins(window_);
+    if (window_.isVisible() && !frame.isNull()) frame_ = frame;
+  }
+
+  // Moved as little as it must to lie on the available area (OnScreen), by its own frame as it
+  // was when last shown; before it has ever been framed, by that of a window already shown, as
+  // the frames of different windows differ (a sizeable one has a handle at its foot). Where it
+  // lies there already, it is left alone.
+  void keepOnScreen() {
+    const QPoint corner = window_.pos();
+    const QMargins frame = frame_.value_or(ShownFrameMargins());
+    const QPoint placed = OnScreen(corner, window_.size().grownBy(frame));
+    if (placed != corner) PlaceOuterCorner(window_, placed);
+  }
+
   QWidget& window_;
+  std::optional<QMargins> frame_;
 };
 
 class FrameWatch final : public QObject {
@@ -217,12 +239,6 @@ void PlaceOuterCorner(QWidget& window, QPoint corner) {
   handle->resize(window.size());
   handle->setFramePosition(corner);
   window.setGeometry(handle->geometry());
-}
-
-void KeepOnScreen(QWidget& window) {
-  const QPoint corner = window.pos();
-  const QPoint placed = OnScreen(corner, window.size().grownBy(ShownFrameMargins()));
-  if (placed != corner) PlaceOuterCorner(window, placed);
 }
 
 void HoldOnScreen(QWidget& window) {

@@ -23,17 +23,12 @@ QPoint OnScreen(QPoint corner, QSize outer);
 // Puts a hidden window's outer corner at `corner` for its next showing.
 void PlaceOuterCorner(QWidget& window, QPoint corner);
 
-// Moves a window about to be shown as little as it must to lie on the screen's available area
-// (OnScreen), its frame taken to be like that of the windows already shown; where it lies there
-// already, it is left alone.
-void KeepOnScreen(QWidget& window);
-
 // Holds the window on the screens, whoever asks otherwise: no larger than they can show, and a
 // window of a fixed size (its minimum its maximum, set after this call) at that size, on every
 // resize (a window manager keeps to the size hints, but without one another program's request
 // becomes the window's size, and the window system keeps a copy of all of its pixels); and,
-// whenever it is shown unmaximised, on the available area (KeepOnScreen), where another program
-// may have moved it off while it was hidden.
+// whenever it is shown unmaximised, on the available area (OnScreen), where another program may
+// have moved it off while it was hidden, by the frame that it had when it was last shown.
 void HoldOnScreen(QWidget& window);
 
 // The frame margins of a shown window of the program: the best guess at the frame of a window

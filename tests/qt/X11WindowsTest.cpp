@@ -1,13 +1,14 @@
 // The real windows under a real X server with a window manager, for what only a real window system
 // has and the shared scenarios (which run there too) do not: the settings window's frame asked of
-// the manager before it maps, the outer corners kept through a resize by the frame, and a main
-// window destroyed by another program. The test starts Xvfb and openbox itself, and skips when
-// they cannot start.
+// the manager before it maps, the outer corners kept through a resize by the frame, a main window
+// destroyed by another program, and the About window held on the screen by its own frame. The
+// test starts Xvfb and openbox itself, and skips when they cannot start.
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "XSession.h"
@@ -105,7 +106,45 @@ class X11WindowsTest : public QObject {
     QCOMPARE(QCoreApplication::exec(), 0);
   }
 
+  // Left against the screen's bottom edge, the About window comes back where it was left: it is
+  // held on the screen by its own frame, not by the game window's, which has a handle at its foot.
+  void aboutWindowLeftAtTheBottomEdgeComesBackThere() {
+    QVERIFY(ConfirmSettings());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect left;
+    QRect again;
+    runAbout([&] {
+      const QSize outer = x_.outerFrame(AboutBox->winId()).size();
+      x_.move(AboutBox->winId(), {area.left() + 30, area.bottom() + 1 - outer.height()});
+      if (settle()) left = x_.outerFrame(AboutBox->winId());
+    });
+    runAbout([&] { again = x_.outerFrame(AboutBox->winId()); });
+    QCOMPARE(left.bottom(), area.bottom());
+    QCOMPARE(again, left);
+  }
+
  private:
+  // The window manager has done what it was asked, and the program has had the events it sent.
+  // Twice: what the program does about what the manager did, the manager does in turn.
+  [[nodiscard]] bool settle() {
+    for (int round = 0; round < 2; ++round) {
+      x_.settle();
+      x_.ping(Form3->winId());
+      if (!QTest::qWaitFor([&] { return x_.answered(); }, TimeoutMs)) return false;
+    }
+    return true;
+  }
+
+  // Opens the About window from the game window's menu, as the player does, runs `whileOpen` in
+  // its modal loop once the manager has framed it, and closes it by its OK button.
+  void runAbout(const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, [&] {
+      if (WaitForExposed(AboutBox) && settle()) whileOpen();
+      AboutBox->OKButton->click();
+    });
+    Form1->N6->trigger();
+  }
+
   XSession& x_;
 };
 
