@@ -15,6 +15,7 @@
 #include "qt/Frames.h"
 #include "qt/Keys.h"
 #include "qt/Looks.h"
+#include "qt/Unit1.h"
 #include "qt/Utf8.h"
 
 namespace zorvik {
@@ -92,6 +93,10 @@ void TAboutBox::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
+void TAboutBox::ownByGameWindow() {
+  if (Form1 != nullptr) windowHandle()->setTransientParent(Form1->windowHandle());
+}
+
 void TAboutBox::closeDestroyed() {
   behaviour_.FormDestroyed();
   destroy();
@@ -103,6 +108,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  ownByGameWindow();
   behaviour_.FormShow();
   if (!std::exchange(framing_, true))
     WhenFramed(*this, [this](const QMargins&) {

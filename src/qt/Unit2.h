@@ -53,6 +53,11 @@ class TAboutBox final : public QDialog, public AboutBoxFrontEnd {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Tells the window manager, as it is shown and before it is mapped, that it is the game window's
+  // dialog, which a manager iconifies only with the game window (Qt's own choice of owner, a hidden
+  // window of its own, leaves the manager free to iconify it alone, and the game window waiting for
+  // a window that cannot be seen).
+  void ownByGameWindow();
   bool FrameKnown() const;
   void keepOuterCorner();
 

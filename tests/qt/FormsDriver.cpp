@@ -518,7 +518,9 @@ class QtFormsDriver final : public FormsDriver {
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
     QTimer::singleShot(0, [this, &whileOpen] {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(AboutBox));
+      // The window itself has the focus: Qt counts a dialog active while its owner is.
+      ASSERT_TRUE(WaitUntil(
+          [] { return QGuiApplication::focusWindow() == AboutBox->windowHandle(); }, 5000));
       settle();  // placed as the window manager frames it
       whileOpen();
     });

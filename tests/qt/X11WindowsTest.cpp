@@ -1,8 +1,9 @@
 // The real windows under a real X server with a window manager, for what only a real window system
 // has and the shared scenarios (which run there too) do not: the settings window's frame asked of
 // the manager before it maps, the outer corners kept through a resize by the frame, a main window
-// destroyed by another program, and the About window held on the screen by its own frame. The
-// test starts Xvfb and openbox itself, and skips when they cannot start.
+// destroyed by another program, the About window held on the screen by its own frame and told to
+// the manager as the game window's dialog. The test starts Xvfb and openbox itself, and skips when
+// they cannot start.
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -121,6 +122,51 @@ class X11WindowsTest : public QObject {
     runAbout([&] { again = x_.outerFrame(AboutBox->winId()); });
     QCOMPARE(left.bottom(), area.bottom());
     QCOMPARE(again, left);
+  }
+
+  // The About window is the game window's dialog, told so to the window manager: whichever of the
+  // two another program (a taskbar, a pager) iconifies or sends to another desktop, the other goes
+  // with it and comes back with it, never the game window left alone on the screen, waiting for a
+  // window that cannot be seen. Its frame offers no maximising.
+  void aboutWindowGoesOnlyWithTheGameWindow_data() {
+    QTest::addColumn<bool>("game");     // whether the game window is asked, else the About window
+    QTest::addColumn<bool>("desktop");  // whether sent to another desktop, else iconified
+    QTest::newRow("the About window iconified") << false << false;
+    QTest::newRow("the game window iconified") << true << false;
+    QTest::newRow("the About window sent to another desktop") << false << true;
+    QTest::newRow("the game window sent to another desktop") << true << true;
+  }
+  void aboutWindowGoesOnlyWithTheGameWindow() {
+    QFETCH(bool, game);
+    QFETCH(bool, desktop);
+    QVERIFY(ConfirmSettings());
+    unsigned long owner = 0;
+    QList<unsigned long> actions;
+    bool gone = false;  // whether the asked window went, without which the row tells nothing
+    bool apart = true;
+    bool back = false;
+    runAbout([&] {
+      const unsigned long about = AboutBox->winId();
+      const unsigned long asked = game ? Form1->winId() : about;
+      const auto where = [&](unsigned long window) {
+        return std::pair(x_.iconic(window), x_.property(window, "_NET_WM_DESKTOP").value(0));
+      };
+      owner = x_.property(about, "WM_TRANSIENT_FOR").value(0);
+      actions = x_.property(about, "_NET_WM_ALLOWED_ACTIONS");
+      const auto shown = where(about);
+      desktop ? x_.sendToDesktop(asked, 1) : x_.minimise(asked);
+      if (!settle()) return;
+      gone = where(asked) != shown;
+      apart = where(about) != where(Form1->winId());
+      desktop ? x_.sendToDesktop(asked, 0) : x_.restore(asked);
+      if (settle()) back = where(about) == shown && where(Form1->winId()) == shown;
+    });
+    QCOMPARE(owner, Form1->winId());
+    QVERIFY(gone);
+    QVERIFY(!apart);
+    QVERIFY(back);
+    for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+      QVERIFY2(!actions.contains(x_.atom(action)), action);
   }
 
  private:

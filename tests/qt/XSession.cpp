@@ -246,6 +246,10 @@ void XSession::setMaximised(unsigned long window, bool maximised) const {
               2 /* asked for by the player */});
 }
 
+void XSession::sendToDesktop(unsigned long window, long desktop) const {
+  askManager(window, "_NET_WM_DESKTOP", {desktop, 2 /* asked for by a pager */});
+}
+
 void XSession::cover(QRect area) {
   XSetWindowAttributes a{};
   a.override_redirect = True;
@@ -361,6 +365,30 @@ unsigned long XSession::windowTitled(const QString& title) const {
     }
   }
   return 0;
+}
+
+QList<unsigned long> XSession::property(unsigned long window, const char* name) const {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(connection_, window, AtomNamed(connection_, name), 0, 1024, False,
+                     AnyPropertyType, &type, &format, &count, &after, &data);
+  QList<unsigned long> values;
+  // Xlib hands 32-bit values over as longs.
+  if (data && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values = QList<unsigned long>(longs, longs + count);
+  }
+  if (data) XFree(data);
+  return values;
+}
+
+unsigned long XSession::atom(const char* name) const { return AtomNamed(connection_, name); }
+
+bool XSession::iconic(unsigned long window) const {
+  const QList<unsigned long> state = property(window, "WM_STATE");
+  return !state.isEmpty() && state.front() == IconicState;
 }
 
 void XSession::uncover() {

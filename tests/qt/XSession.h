@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 #include <QApplication>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -47,6 +48,8 @@ class XSession final : public OtherProgram {
   void minimise(unsigned long window) const override;
   void restore(unsigned long window) const override;
   void setMaximised(unsigned long window, bool maximised) const override;
+  // As a pager asks the window manager.
+  void sendToDesktop(unsigned long window, long desktop) const;
   // The covering window is the server's own, black and not managed.
   void cover(QRect area) override;
   void uncover() override;
@@ -62,6 +65,11 @@ class XSession final : public OtherProgram {
   bool answered() override;
   // The top-level window of another client whose title is `title`; 0 when there is none.
   unsigned long windowTitled(const QString& title) const;
+  // A window's property of 32-bit values (window, atom or cardinal ones), empty where it has none.
+  QList<unsigned long> property(unsigned long window, const char* name) const;
+  unsigned long atom(const char* name) const;
+  // Whether the window manager has the client window iconified (its WM_STATE).
+  bool iconic(unsigned long window) const;
 
  private:
   bool startServer();
