@@ -50,6 +50,19 @@ class BevelPanel final : public QFrame {
   }
 };
 
+// The program's picture stretched to the image's size in whole pixels, each pixel shown the
+// picture's pixel under its centre, as the design stretches it (QLabel's own stretch smooths it).
+class StretchedPicture final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);  // without smooth pixmap transforms: the nearest pixel
+    painter.drawPixmap(rect(), pixmap());
+  }
+};
+
 namespace L = AboutBoxLayout;
 
 Bounds BoundsOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
@@ -72,7 +85,8 @@ TAboutBox::TAboutBox()
 void TAboutBox::makeControls() {
   if (Panel1 != nullptr) return;
   Panel1 = new BevelPanel(this);
-  ProgramIcon = MakeLabel(Panel1, L::ProgramIcon, ratio_);
+  ProgramIcon = new StretchedPicture(Panel1);
+  LayOut(*ProgramIcon, L::ProgramIcon, ratio_);
   ProductName = MakeLabel(Panel1, L::ProductName, ratio_);
   Version = MakeLabel(Panel1, L::Version, ratio_);
   Author = MakeLabel(Panel1, L::Author, ratio_);
@@ -80,7 +94,6 @@ void TAboutBox::makeControls() {
   OKButton = new QPushButton(ToQString(L::OKButton.Text), this);
   LayOut(*Panel1, L::Panel1, ratio_);
   ProgramIcon->setPixmap(ProgramPicture());
-  ProgramIcon->setScaledContents(true);
   LayOut(*OKButton, L::OKButton, ratio_);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, [this] { behaviour_.OKButtonClick(); });

@@ -5,6 +5,7 @@
 // the manager as the game window's dialog. The test starts Xvfb and openbox itself, and skips when
 // they cannot start.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "WindowFixture.h"
 #include "XSession.h"
 #include "game/Geometry.h"
+#include "qt/Art.h"
 #include "qt/Looks.h"
 #include "qt/SpinEdit.h"
 #include "qt/Unit1.h"
@@ -40,6 +42,14 @@ class ResizesAfterShowing final : public QObject {
   bool shown = false;
   int count = 0;
 };
+
+// The picture's pixels under the centre of a pixel stretched from them, along one side: the one,
+// or the two on either side where the centre falls on their border.
+std::pair<int, int> Under(int stretched, int stretchedSize, int pictureSize) {
+  const int centre = (2 * stretched + 1) * pictureSize;
+  const int per = 2 * stretchedSize;
+  return {centre % per == 0 ? centre / per - 1 : centre / per, centre / per};
+}
 
 bool WaitForExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TimeoutMs); }
 
@@ -167,6 +177,41 @@ class X11WindowsTest : public QObject {
     QVERIFY(back);
     for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
       QVERIFY2(!actions.contains(x_.atom(action)), action);
+  }
+
+  // The About window's picture as the screen shows it: its pixels stretched whole to the image's
+  // size, each shown pixel the picture's pixel under its centre (a smoothed stretch blends
+  // neighbouring colours into hundreds more), the window's colour where the picture is
+  // transparent.
+  void aboutPictureIsStretchedInWholePixels() {
+    QVERIFY(ConfirmSettings());
+    QImage shown;
+    runAbout([&] {
+      const QWidget* icon = AboutBox->ProgramIcon;
+      const QPoint at = icon->mapTo(AboutBox, QPoint(0, 0));
+      shown = AboutBox->screen()
+                  ->grabWindow(AboutBox->winId(), at.x(), at.y(), icon->width(), icon->height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+    });
+    const QImage picture = ProgramPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb window = AboutBox->palette().color(QPalette::Window).rgb();
+    QCOMPARE(shown.size(), AboutBox->ProgramIcon->size());
+    const auto shownAs = [&](QRgb source) {
+      return qAlpha(source) == 0 ? window : source | 0xff000000u;
+    };
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) {
+        const auto [left, right] = Under(x, shown.width(), picture.width());
+        const auto [top, bottom] = Under(y, shown.height(), picture.height());
+        bool found = false;
+        for (const int column : {left, right})
+          for (const int row : {top, bottom})
+            found = found || shown.pixel(x, y) == shownAs(picture.pixel(column, row));
+        wrong += !found;
+      }
+    QCOMPARE(wrong, 0);
   }
 
  private:
