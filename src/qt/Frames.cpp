@@ -33,6 +33,11 @@ QMargins FrameMargins(const QWidget& window) {
   return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
+// The largest client area whose frame fits the screens' available area.
+QSize LargestClientArea(const QMargins& frame) {
+  return QGuiApplication::primaryScreen()->availableVirtualSize().shrunkBy(frame);
+}
+
 // Holds a window on the screen: within its minimum and maximum sizes on every resize (a fixed
 // one at its size), and onto the available area whenever it is shown, unless maximised.
 class ScreenHold final : public QObject {
@@ -58,10 +63,14 @@ class ScreenHold final : public QObject {
 
  private:
   // The frame is lost with the window's mapping (the manager hands the window back to the root
-  // as it is hidden): kept while the window is framed, for its next showing.
+  // as it is hidden): kept while the window is framed, for its next showing. A window that may be
+  // resized is held to a size at which its frame fits the screens.
   void keepFrame() {
     const QMargins frame = FrameMargins(window_);
-    if (window_.isVisible() && !frame.isNull()) frame_ = frame;
+    if (!window_.isVisible() || frame.isNull() || frame == frame_) return;
+    frame_ = frame;
+    if (window_.minimumSize() != window_.maximumSize())
+      window_.setMaximumSize(LargestClientArea(frame));
   }
 
   // Moved as little as it must to lie on the available area (OnScreen), by its own frame as it
@@ -242,7 +251,7 @@ void PlaceOuterCorner(QWidget& window, QPoint corner) {
 }
 
 void HoldOnScreen(QWidget& window) {
-  window.setMaximumSize(QGuiApplication::primaryScreen()->availableVirtualSize());
+  window.setMaximumSize(LargestClientArea(ShownFrameMargins()));
   new ScreenHold(window);
 }
 

@@ -23,12 +23,13 @@ QPoint OnScreen(QPoint corner, QSize outer);
 // Puts a hidden window's outer corner at `corner` for its next showing.
 void PlaceOuterCorner(QWidget& window, QPoint corner);
 
-// Holds the window on the screens, whoever asks otherwise: no larger than they can show, and a
-// window of a fixed size (its minimum its maximum, set after this call) at that size, on every
-// resize (a window manager keeps to the size hints, but without one another program's request
-// becomes the window's size, and the window system keeps a copy of all of its pixels); and,
-// whenever it is shown unmaximised, on the available area (OnScreen), where another program may
-// have moved it off while it was hidden, by the frame that it had when it was last shown.
+// Holds the window on the screens, whoever asks otherwise: no larger than they can show with its
+// frame (until its own frame is known, with that of a window already shown), and a window of a
+// fixed size (its minimum its maximum, set after this call) at that size, on every resize (a
+// window manager keeps to the size hints, but without one another program's request becomes the
+// window's size, and the window system keeps a copy of all of its pixels); and, whenever it is
+// shown unmaximised, on the available area (OnScreen), where another program may have moved it
+// off while it was hidden, by the frame that it had when it was last shown.
 void HoldOnScreen(QWidget& window);
 
 // The frame margins of a shown window of the program: the best guess at the frame of a window

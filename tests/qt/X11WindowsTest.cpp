@@ -1,9 +1,10 @@
 // The real windows under a real X server with a window manager, for what only a real window system
 // has and the shared scenarios (which run there too) do not: the settings window's frame asked of
 // the manager before it maps, the outer corners kept through a resize by the frame, a main window
-// destroyed by another program, the About window held on the screen by its own frame and told to
-// the manager as the game window's dialog. The test starts Xvfb and openbox itself, and skips when
-// they cannot start.
+// destroyed by another program, the About window held on the screen by its own frame, told to the
+// manager as the game window's dialog and its picture as the X server shows it, and the game
+// window's frame held on the screen whatever size another program asks for. The test starts Xvfb
+// and openbox itself, and skips when they cannot start.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,10 @@ std::pair<int, int> Under(int stretched, int stretchedSize, int pictureSize) {
   const int centre = (2 * stretched + 1) * pictureSize;
   const int per = 2 * stretchedSize;
   return {centre % per == 0 ? centre / per - 1 : centre / per, centre / per};
+}
+
+QString Described(const QRect& r) {
+  return QStringLiteral("%1,%2 %3 by %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 bool WaitForExposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TimeoutMs); }
@@ -212,6 +217,24 @@ class X11WindowsTest : public QObject {
         wrong += !found;
       }
     QCOMPARE(wrong, 0);
+  }
+
+  // Another program asks a window that may be resized for a size far larger than the screen: it is
+  // held to the available area, its frame included.
+  void aHugeSizeAskedForKeepsTheFrameOnTheArea_data() {
+    QTest::addColumn<bool>("game");  // whether the game window is asked, else the settings window
+    QTest::newRow("the game window") << true;
+    QTest::newRow("the settings window") << false;
+  }
+  void aHugeSizeAskedForKeepsTheFrameOnTheArea() {
+    QFETCH(bool, game);
+    if (game) QVERIFY(ConfirmSettings());
+    const unsigned long window = game ? Form1->winId() : Form3->winId();
+    x_.resize(window, {5000, 5000});
+    QVERIFY(settle());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = x_.outerFrame(window);
+    QVERIFY2(area.contains(frame), qPrintable(Described(frame) + " on " + Described(area)));
   }
 
  private:
