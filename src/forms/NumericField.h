@@ -35,6 +35,8 @@ class FieldControl {
   virtual void SetText(std::string_view utf8) = 0;
   // The keyboard's focus goes into the field, as a click in it would put it there.
   virtual void TakeFocus() = 0;
+  // The whole text selected, as the focus reached by Tab selects it: what is typed replaces it.
+  virtual void SelectAll() = 0;
 
  protected:
   ~FieldControl() = default;

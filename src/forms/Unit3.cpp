@@ -11,6 +11,11 @@ void ConfirmSettings(GameForm& Form1, Form& Form3) {
   Form3.HideForm();
 }
 
+void SettingsWindow::FormShow() {
+  if (std::exchange(shown_, true)) return;
+  if (FieldControl* field = frontEnd_.FocusedField()) field->SelectAll();
+}
+
 void SettingsWindow::FormPaint(GameForm& Form1) {
   if (std::exchange(painted_, true)) return;
   frontEnd_.AfterFrame([&Form1] { Form1.PrepareCanvas(); });

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "forms/FormHandlers.h"
+#include "forms/NumericField.h"
 
 namespace zorvik {
 
@@ -19,6 +20,9 @@ class SettingsWindowFrontEnd {
   // Runs `run` once, after the frame just painted has reached the screen, when the program next
   // waits for the player.
   virtual void AfterFrame(std::function<void()> run) = 0;
+  // The field that has the window's focus, or is given it as the window is activated; none where
+  // the focus is elsewhere.
+  virtual FieldControl* FocusedField() = 0;
 
  protected:
   ~SettingsWindowFrontEnd() = default;
@@ -28,12 +32,17 @@ class SettingsWindow {
  public:
   explicit SettingsWindow(SettingsWindowFrontEnd& frontEnd) : frontEnd_(frontEnd) {}
 
+  // The window is about to show. At its first showing the field that has the focus has its whole
+  // text selected, as a field that Tab reaches has, so that the first number typed replaces the
+  // initial one rather than joining it; later showings keep the text as the player left it.
+  void FormShow();
   // The window painted. Its first frame is the program's: while the player reads it, the game
   // window readies its canvas for the first open.
   void FormPaint(GameForm& Form1);
 
  private:
   SettingsWindowFrontEnd& frontEnd_;
+  bool shown_ = false;
   bool painted_ = false;
 };
 

@@ -45,6 +45,7 @@ class TSpinEdit final : public QLineEdit, public FieldControl {
   std::string Text() const override;
   void SetText(std::string_view utf8) override;
   void TakeFocus() override { setFocus(Qt::MouseFocusReason); }
+  void SelectAll() override { selectAll(); }
 
   // The buttons' presses, which the field filters.
   bool eventFilter(QObject* watched, QEvent* event) override;

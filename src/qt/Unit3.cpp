@@ -70,7 +70,10 @@ TForm3::TForm3()
 void TForm3::setVisible(bool visible) {
   // The first showing is fitted at the place made on the screen at start-up; a later one comes
   // back where it was left.
-  if (visible && !isVisible() && !fitted_) fitOuterSize();
+  if (visible && !isVisible()) {
+    if (!fitted_) fitOuterSize();
+    behaviour_.FormShow();
+  }
   QWidget::setVisible(visible);
 }
 
@@ -101,6 +104,8 @@ void TForm3::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   behaviour_.FormPaint(*Form1);
 }
+
+FieldControl* TForm3::FocusedField() { return dynamic_cast<TSpinEdit*>(focusWidget()); }
 
 void TForm3::AfterFrame(std::function<void()> run) { QTimer::singleShot(0, this, std::move(run)); }
 

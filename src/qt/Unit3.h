@@ -29,6 +29,7 @@ class TForm3 final : public QWidget, public SettingsForm, public SettingsWindowF
   int32_t ValueOf(const FieldLayout& field) const override;
   // On Qt's event loop, which paints the frame before it runs anything posted after it.
   void AfterFrame(std::function<void()> run) override;
+  FieldControl* FocusedField() override;
 
   QLabel* Label1;
   QLabel* Label2;

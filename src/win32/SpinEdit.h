@@ -72,6 +72,7 @@ class TSpinEdit final : public FieldControl {
   std::string Text() const override;
   void SetText(std::string_view utf8) override;
   void TakeFocus() override { SetFocus(Handle); }
+  void SelectAll() override { SendMessageW(Handle, EM_SETSEL, 0, -1); }
   // The held buttons repeat through `timer` from now on.
   void UseRepeatTimer(RepeatTimer& timer);
   // For a screen reader: its label's text.

@@ -70,6 +70,12 @@ int32_t TForm3::ValueOf(const FieldLayout& field) const {
   return field.MinValue;
 }
 
+FieldControl* TForm3::FocusedField() {
+  for (TSpinEdit* edit : {&SpinEdit1, &SpinEdit2, &SpinEdit3})
+    if (edit->Handle == lastFocus_) return edit;
+  return nullptr;
+}
+
 void TForm3::HideForm() { ShowWindow(Handle, SW_HIDE); }
 
 void TForm3::DrawBitBtn1(const DRAWITEMSTRUCT& item) {
@@ -116,6 +122,9 @@ LRESULT TForm3::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case DM_GETDEFID:
       return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_SHOWWINDOW:
+      if (wParam) behaviour_.FormShow();
+      return Window::WndProc(message, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(lastFocus_);
       return 0;

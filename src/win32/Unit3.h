@@ -24,6 +24,7 @@ class TForm3 final : public Window, public SettingsForm, public SettingsWindowFr
   // On the window's timer: the first frame reaches the screen when the program next waits for a
   // message (Wine shows a window's drawing then), and a timer's message comes after that wait.
   void AfterFrame(std::function<void()> run) override;
+  FieldControl* FocusedField() override;
 
   TLabel Label1;
   TLabel Label2;

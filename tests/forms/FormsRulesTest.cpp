@@ -53,6 +53,7 @@ class TextOnly final : public FieldControl {
   std::string Text() const override { return text; }
   void SetText(std::string_view utf8) override { text = utf8; }
   void TakeFocus() override { ++focused; }
+  void SelectAll() override {}
   std::string text = "10";
   int focused = 0;
 };

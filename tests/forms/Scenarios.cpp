@@ -301,6 +301,14 @@ TEST_F(Scenarios, FieldTakesTypedAndPastedText) {
   }
 }
 
+// The first field has the focus as the program starts, its whole text selected as Tab selects it:
+// what the player types replaces the initial number.
+TEST_F(Scenarios, TheFirstNumberTypedAtStartReplacesTheInitialOne) {
+  ASSERT_EQ(d.Focused(), Control::SpinEdit1);
+  d.Type("16");
+  EXPECT_EQ(d.Text(Control::SpinEdit1), "16");
+}
+
 TEST_F(Scenarios, EnterInAFieldOnlyBeeps) {
   d.Press(Key::Enter);
   EXPECT_EQ(beeps, 1);

@@ -119,12 +119,17 @@ def start(orca, program):
 
 
 def play_the_settings(orca, app):
-    orca.expect("Up in a field", key("Up"), "11")
-    orca.expect("Down in a field", key("Down"), "10")
+    # The first field's whole text is selected as the program starts: what is typed replaces it.
+    said = orca.expect("16 typed in the first field", lambda: (press_key("1"), press_key("6")),
+                       "16")
+    if "1016" in said or "101" in said:
+        fail(f"16 typed at the start joined the initial number: Orca said {said}")
+    orca.expect("Down in a field", key("Down"), "15")
+    orca.expect("Up in a field", key("Up"), "16")
     orca.expect("Tab to the second field", key("Tab"), "по вертикали 10 spin button")
     orca.expect("Tab to OK", key("Tab"), "OK push button")
-    orca.expect("OK", key("space"), "Поле", "table with 10 rows 10 columns", COVERED)
-    return Board(app, 10, 10)
+    orca.expect("OK", key("space"), "Поле", "table with 10 rows 16 columns", COVERED)
+    return Board(app, 10, 16)
 
 
 def play_to_the_end(orca, board):
@@ -197,8 +202,9 @@ def play_a_win(orca, app, board):
     # The settings window gives the focus back to OK, where it was when the window was left.
     choose_menu_item(board, "Настройка",
                      focused_in(app, "Настройка", pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    for field, typed in (("Количество мин", "1"), ("по горизонтали", "6"), ("по вертикали", "7")):
-        orca.expect(f"Tab to {field}", key("Tab"), f"{field} 10 spin button")
+    for field, was, typed in (("Количество мин", "10", "1"), ("по горизонтали", "16", "6"),
+                              ("по вертикали", "10", "7")):
+        orca.expect(f"Tab to {field}", key("Tab"), f"{field} {was} spin button")
         # The key's echo, then the field's new value. (Orca keeps one last value for every field
         # and says nothing of a value equal to it: hence three different ones.)
         if orca.expect(f"{typed} typed in {field}", key(typed), typed).count(typed) < 2:
