@@ -147,6 +147,7 @@ void GameWindow::FormMouseDown(MouseButton button, int32_t X, int32_t Y) {
 }
 
 bool GameWindow::FormKeyDown(KeyCode key, Modifiers held) {
+  if (key == KeyCode::F10 && held == Modifiers{}) return frontEnd_.OpenMenuBar();
   const std::optional<BoardKey> board = BoardKeyOf(key, held);
   if (!board) return false;
   const CellPos before = cursor_.Cell;

@@ -90,6 +90,9 @@ class GameWindowFrontEnd {
   virtual bool BoardHasFocus() const = 0;
   // Tells the screen readers one event.
   virtual void TellReaders(const ReaderEvent& event) = 0;
+  // Opens the menu bar for the keyboard, its first menu open; false where the system opens it as
+  // the key goes on to the window.
+  virtual bool OpenMenuBar() = 0;
 
  protected:
   ~GameWindowFrontEnd() = default;
@@ -110,8 +113,8 @@ class GameWindow {
   void FormPaint();
   // A press of `button` at client pixel (X, Y): the player's move on the cell under it.
   void FormMouseDown(MouseButton button, int32_t X, int32_t Y);
-  // A key on the board: the cursor moved, or a press at it. False for a key the board does not
-  // take, which goes on to the window.
+  // A key on the board: the cursor moved, or a press at it; F10 alone opens the menu bar, as on
+  // the desktops' windows. False for a key the board does not take, which goes on to the window.
   bool FormKeyDown(KeyCode key, Modifiers held);
   void N2Click();  // "Новая игра"
   // The board has taken the keyboard's focus: so has the cursor's cell, for the readers.

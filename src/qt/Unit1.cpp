@@ -173,6 +173,12 @@ void TForm1::TellReaders(const ReaderEvent& event) {
   static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board_))->relay(event);
 }
 
+bool TForm1::OpenMenuBar() {
+  makeMainMenu();
+  MainMenu1->setActiveAction(N1->menuAction());
+  return true;
+}
+
 void TForm1::N4Click() { QCoreApplication::exit(0); }
 
 void TForm1::N6Click() { AboutBox->exec(); }

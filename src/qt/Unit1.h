@@ -65,6 +65,7 @@ class TForm1 final : public QMainWindow, public GameForm, public GameWindowFront
   void SetClientSize(int32_t width, int32_t height) override;
   bool BoardHasFocus() const override;
   void TellReaders(const ReaderEvent& event) override;
+  bool OpenMenuBar() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

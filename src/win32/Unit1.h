@@ -58,6 +58,8 @@ class TForm1 final : public Window, public GameForm, public GameWindowFrontEnd {
   void SetClientSize(int32_t width, int32_t height) override;
   bool BoardHasFocus() const override;
   void TellReaders(const ReaderEvent& event) override { readers_.Relay(event); }
+  // F10 goes on to the system, which opens the menu bar as it goes up.
+  bool OpenMenuBar() override { return false; }
 
  protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -27,12 +27,18 @@ class RecordingFrontEnd final : public GameWindowFrontEnd {
   void SetClientSize(int32_t width, int32_t height) override { clientSize = {width, height}; }
   bool BoardHasFocus() const override { return focused; }
   void TellReaders(const ReaderEvent& event) override { told.push_back(event); }
+  bool OpenMenuBar() override {
+    ++menuBarOpened;
+    return opensMenuBar;
+  }
 
   RecordingCanvas canvas;
   std::vector<ChangedPixels> shown;
   std::optional<std::pair<int32_t, int32_t>> clientSize;
   bool focused = true;
   std::vector<ReaderEvent> told;
+  bool opensMenuBar = true;  // else the system does
+  int menuBarOpened = 0;
 };
 
 // The settings window's fields, by their designer's names.
@@ -140,7 +146,10 @@ TEST_F(GameWindowTest, TheCursorStopsAtTheEdgesOfABoardThatIsNotSquare) {
 }
 
 TEST_F(GameWindowTest, KeysThatAreNotTheBoardsAreNotTakenAndDrawNothing) {
-  EXPECT_FALSE(window.FormKeyDown(KeyCode::F10, {}));  // the menu bar's
+  EXPECT_TRUE(window.FormKeyDown(KeyCode::F10, {}));  // the menu bar's, opened by the front end
+  frontEnd.opensMenuBar = false;
+  EXPECT_FALSE(window.FormKeyDown(KeyCode::F10, {}));  // or passed on, for the system to open
+  EXPECT_EQ(frontEnd.menuBarOpened, 2);
   EXPECT_FALSE(window.FormKeyDown(KeyCode::Space, Control));
   EXPECT_FALSE(window.FormKeyDown(KeyCode::Other, {}));
   EXPECT_TRUE(frontEnd.shown.empty());

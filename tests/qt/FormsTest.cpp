@@ -1,10 +1,11 @@
-// What only the Qt front end has: the menu bar in the window, input methods, and the focus reasons
-// that do not clamp a field. The windows' other behaviour is in the
-// shared scenarios.
+// What only the Qt front end has: the menu bar in the window and its F10, input methods, and the
+// focus reasons that do not clamp a field. The windows' other behaviour is in the shared scenarios.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "QtTestMain.h"
@@ -38,6 +39,37 @@ class FormsTest : public QObject {
     QCOMPARE(top.size(), 2);
     QCOMPARE(top[0], Form1->N1->menuAction());
     QCOMPARE(top[1], Form1->N5->menuAction());
+  }
+
+  // F10 opens the game window's menu bar with its first menu, where the keyboard then is, as on
+  // the desktops' windows (Shift+F10 is the board's, the shared scenarios'); in the settings window
+  // and the About window it does nothing.
+  void f10OpensTheGameWindowsMenuBarOnly() {
+    QTest::keyClick(Form3->SpinEdit1, Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), Form3->SpinEdit1);
+    QCOMPARE(Form3->SpinEdit1->text(), QString("10"));
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    Form3->BitBtn1->click();
+    Form1->activateWindow();  // as the window system activates it (offscreen, none does)
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTimer::singleShot(0, [] {
+      QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+      QTest::keyClick(AboutBox->OKButton, Qt::Key_F10);
+      QVERIFY(AboutBox->isVisible());
+      QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+      QCOMPARE(QApplication::activePopupWidget(), nullptr);
+      AboutBox->OKButton->click();
+    });
+    Form1->N6Click();
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const BoardCursor before = Form1->cursor();
+    QTest::keyClick(Form1->board(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), Form1->N1);
+    QCOMPARE(Form1->MainMenu1->activeAction(), Form1->N1->menuAction());
+    QCOMPARE(Form1->cursor().CueShown, before.CueShown);
+    QTest::keyClick(Form1->N1, Qt::Key_Down);
+    QCOMPARE(Form1->N1->activeAction(), Form1->N2);
   }
 
   // Qt's own ways for the focus to leave a field without going to another control: neither

@@ -1,5 +1,5 @@
-// What only the Windows front end has: the menu's command numbers, characters beyond the basic
-// plane as two UTF-16 units, the focus going to no window, the end of a program whose window
+// What only the Windows front end has: the menu's command numbers and F10, characters beyond the
+// basic plane as two UTF-16 units, the focus going to no window, the end of a program whose window
 // cannot be made, and the dpi awareness and Windows versions its manifest declares. The windows'
 // other behaviour is in the shared scenarios.
 #include <gtest/gtest.h>
@@ -63,7 +63,45 @@ void ExpectEndsTheProgram(void (*makeWindow)()) {
       ::testing::ExitedWithCode(EXIT_FAILURE), "Зорвик: Не удалось создать окно");
 }
 
+// What the system's menu mode was while a key was handled: checked from a timer, which the
+// mode's own loop runs, and ended there.
+struct MenuMode {
+  bool On = false;
+  HWND Owner = nullptr;
+};
+MenuMode seenMenuMode;
+
+void CALLBACK SeeAndEndMenuMode(HWND, UINT, UINT_PTR timer, DWORD) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0) {
+    seenMenuMode = {true, info.hwndMenuOwner};
+    EndMenu();
+  }
+  KillTimer(nullptr, timer);
+}
+
+MenuMode MenuModeAfterKey(HWND window, UINT key, const std::vector<UINT>& held) {
+  seenMenuMode = {};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 200, SeeAndEndMenuMode);
+  PressKeyOn(window, key, held);
+  PumpUntil([] { return seenMenuMode.On; }, 1000);
+  KillTimer(nullptr, timer);
+  return seenMenuMode;
+}
+
 }  // namespace
+
+// F10 opens the game window's menu bar, as the system has it do, and Shift+F10 does not (the
+// board's flag, the shared scenarios').
+TEST_F(FormsTest, F10OpensTheGameWindowsMenuBar) {
+  ConfirmSettings();
+  ASSERT_TRUE(PumpUntil([] { return GetForegroundWindow() == Form1->Handle; }, 5000));
+  const MenuMode f10 = MenuModeAfterKey(Form1->Handle, VK_F10, {});
+  EXPECT_TRUE(f10.On);
+  EXPECT_EQ(f10.Owner, Form1->Handle);
+  EXPECT_FALSE(MenuModeAfterKey(Form1->Handle, VK_F10, {VK_SHIFT}).On);
+}
 
 // The items' captions and order are the shared scenarios'; here, what Windows holds of them: each
 // command's identifier is its number, and the designer's submenus are the bar's.
