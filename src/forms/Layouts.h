@@ -191,6 +191,8 @@ inline constexpr ControlLayout Author{"Author", "Проект Зорвик", {8,
 inline constexpr ControlLayout Licence{
     "Licence", "Свободная игра, лицензия MIT", {8, 104, 97, 26}, {}, {}, true};
 inline constexpr ControlLayout OKButton{"OKButton", "OK", {111, 180, 75, 25}};
+// The panel's texts, in the order they are read: down the panel, and across a line.
+inline constexpr std::array Texts{&ProductName, &Version, &Author, &Licence};
 }  // namespace AboutBoxLayout
 
 }  // namespace zorvik

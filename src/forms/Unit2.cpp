@@ -4,6 +4,13 @@
 
 namespace zorvik {
 
+std::string AboutBoxText() {
+  std::string text;
+  for (const ControlLayout* label : AboutBoxLayout::Texts)
+    text.append(text.empty() ? "" : ". ").append(label->Text);
+  return text;
+}
+
 void AboutBox::FormShow() {
   if (!std::exchange(shownBefore_, true)) {
     firstShowing_ = true;

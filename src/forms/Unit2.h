@@ -4,12 +4,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "forms/Keys.h"
 #include "forms/Layouts.h"
 #include "paint/Canvas.h"
 
 namespace zorvik {
+
+// The window's texts in their reading order, one sentence each, as a screen reader reads them when
+// the window opens: the window's description.
+std::string AboutBoxText();
 
 // How a modal window was closed: by its OK button (or Enter, or Space on it), or cancelled.
 enum class ModalResult { Ok, Cancel };

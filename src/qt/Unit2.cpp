@@ -98,6 +98,10 @@ void TAboutBox::makeControls() {
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, [this] { behaviour_.OKButtonClick(); });
   setFocusProxy(OKButton);
+  // A reader reads a dialog's description as it opens, where its texts label nothing else: the
+  // texts label the panel that holds them, and describe the window, in their reading order.
+  for (QLabel* label : {ProductName, Version, Author, Licence}) label->setBuddy(Panel1);
+  setAccessibleDescription(ToQString(AboutBoxText()));
 }
 
 void TAboutBox::setVisible(bool visible) {

@@ -2,6 +2,7 @@
 
 #include "win32/Art.h"
 #include "win32/MessageLoop.h"
+#include "win32/Oleacc.h"
 #include "win32/Scaling.h"
 #include "win32/Utf16.h"
 
@@ -51,6 +52,12 @@ LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(Handle, &ps);
       return 0;
     }
+    case WM_GETOBJECT:
+      // A screen reader asks for the panel: its texts, drawn with no windows of their own, are its
+      // objects as static texts, in their reading order.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT client = AnswerLabelledClient(Handle, wParam, labels_)) return client;
+      return Window::WndProc(message, wParam, lParam);
     default:
       return Window::WndProc(message, wParam, lParam);
   }

@@ -3,9 +3,10 @@
 Run by ScreenReaderTest.sh --orca, which starts Orca on a display and session bus of its own; what
 Orca says is read from the SPEECH OUTPUT lines of its debug log. Plays the settings window (each
 field's label and value as the focus comes to it, the values as keys change them), the board
-taking the focus (the table, then the cursor's cell), moves, a flag set and taken off, Space on a
-number and on a flood, a loss, a new game, and a won game on a board with one mine. What
-Orca says of a press must be the cursor's cell's news as the accessibility bus gives it.
+taking the focus (the table, then the cursor's cell), the About window opening, moves, a flag set
+and taken off, Space on a number and on a flood, a loss, a new game, and a won game on a board
+with one mine. What Orca says of a press must be the cursor's cell's news as the accessibility bus
+gives it.
 """
 
 import os
@@ -132,6 +133,28 @@ def play_the_settings(orca, app):
     return Board(app, 10, 16)
 
 
+def hear_the_about_window(orca, board, program):
+    """"О программе" opens the About window: Orca reads its title and every one of its texts, in
+    their order down the window, then the OK button that has the focus; Space closes it, and the
+    board's cell is read again."""
+    version = subprocess.run([program, "--version"], capture_output=True, text=True,
+                             check=True).stdout.split()[-1]
+    texts = ["О программе dialog", "Зорвик", f"Версия-{version}", "Проект Зорвик",
+             "Свободная игра, лицензия MIT", "OK push button"]
+    item = find(board.window, pyatspi.ROLE_MENU_ITEM, "О программе")
+    said = orca.after(lambda: item.queryAction().doAction(0),
+                      lambda said: "OK push button" in said)
+    heard, at = " ".join(said), 0
+    for text in texts:
+        at = heard.find(text, at)
+        if at < 0:
+            fail(f"the About window opened and Orca said {said}: not {text!r} after the texts "
+                 "before it")
+        at += len(text)
+    print(f"About opened: {said}")
+    orca.expect("Space on OK", key("space"), board.cell(*board.cursor).name)
+
+
 def play_to_the_end(orca, board):
     """Opens covered cells row by row until the game is lost, hearing each press; returns which
     of a number and a flood were heard."""
@@ -239,6 +262,7 @@ def main():
         start(orca, sys.argv[1])
         app = wait_for("program on the accessibility bus", find_app)
         board = play_the_settings(orca, app)
+        hear_the_about_window(orca, board, sys.argv[1])
         play_a_loss(orca, board)
         play_a_win(orca, app, board)
     finally:

@@ -3,7 +3,7 @@
 Run by ScreenReaderTest.sh on a display and session bus of its own, with accessibility turned on:
 asks the settings fields for their text in every way a reader may, each answer within a deadline;
 sets up a 6 by 6 board with one mine there, finds the board as a table, reads every cell's name,
-follows the focus while keys move the cursor, plays to a loss and to a win from the keyboard, and
+follows the focus while keys move the cursor, reads the About window as it opens, plays to a loss and to a win from the keyboard, and
 checks that every renamed cell, each press's news on the cursor's cell and the game's end were
 told as they happened.
 """
@@ -174,6 +174,48 @@ def check_focus_follows(board, reader):
         fail("the cursor's cell is not focused")
 
 
+def about_texts(program):
+    """The About window's texts in their order down the window, the version the program's own."""
+    version = subprocess.run([program, "--version"], capture_output=True, text=True,
+                             check=True).stdout.split()[-1]
+    return ["Зорвик", f"Версия-{version}", "Проект Зорвик", "Свободная игра, лицензия MIT"]
+
+
+def check_about_read(app, board, reader, texts):
+    """"О программе" opens the About window with the focus on OK. A reader reads a dialog that
+    opens by its labels that label nothing else, or where there are none by its description: its
+    texts are labels in their order, each labels something, and the description holds them all,
+    in order, so that a reader reads every one and not only some."""
+    reader.events.clear()
+    find(board.window, pyatspi.ROLE_MENU_ITEM, "О программе").queryAction().doAction(0)
+    if not reader.pump_until(lambda: any(
+            e.source.getRole() == pyatspi.ROLE_PUSH_BUTTON and e.source.name == "OK"
+            for e in reader.take("object:state-changed:focused") if e.detail1 == 1)):
+        fail("the About window opened and its OK button was not told focused")
+    dialog = window_named(app, "О программе")
+    if dialog is None or dialog.getRole() != pyatspi.ROLE_DIALOG:
+        fail("the About window is no dialog")
+    labels = pyatspi.findAllDescendants(
+        dialog, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name)
+    if [label.name for label in labels] != texts:
+        fail(f"the About window's labels read {[label.name for label in labels]}, not {texts}")
+    unrelated = [label.name for label in labels if not label.getRelationSet()]
+    if unrelated:
+        fail(f"the About window's labels {unrelated} label nothing: a reader reads only some")
+    at = 0
+    for text in texts:
+        at = dialog.description.find(text, at)
+        if at < 0:
+            fail(f"the About window's description {dialog.description!r} lacks {text!r} "
+                 "where it follows the texts before it")
+        at += len(text)
+    press_key("space")
+    if not reader.pump_until(lambda: board.cell(2, 2).getState().contains(pyatspi.STATE_FOCUSED)):
+        fail("the About window closed and the board's cell did not take the focus again")
+    reader.settle()
+    reader.events.clear()
+
+
 def visit_every_cell(press, done):
     """Moves the cursor over the board row by row, calling press(row, col) at each cell until
     done() holds."""
@@ -289,6 +331,7 @@ def main():
         reader.settle()
         check_table(board)
         check_focus_follows(board, reader)
+        check_about_read(app, board, reader, about_texts(sys.argv[1]))
         play_to_a_loss(board, reader)
         check_end_told(reader, "Поражение")
         start_new_game(board, reader)

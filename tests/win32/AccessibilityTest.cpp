@@ -16,6 +16,7 @@
 #include "WindowFixture.h"
 #include "win32/Forms.h"
 #include "win32/Unit1.h"
+#include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Utf16.h"
 
@@ -344,5 +345,32 @@ TEST_F(FormsTest, WalkingTheSettingsWindowMeetsItsLabelsThenItsControls) {
     EXPECT_EQ(AskNumber(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
     ExpectPartAt(client, child, Form3->Handle, labels[child - 1]->Place());
   }
+  client->Release();
+}
+
+// The About window's texts have no windows either: its panel's client object gives them as static
+// texts, in their reading order, before the picture's window, so that a reader reads the window's
+// text when it opens.
+TEST_F(FormsTest, TheAboutWindowsPanelGivesItsTextsInReadingOrder) {
+  Form1->MakeWindow();
+  const TAboutWindow& about = AboutBox->Window();
+  IAccessible* client = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(about.Panel1.Handle, OBJID_CLIENT, IID_IAccessible,
+                                       reinterpret_cast<void**>(&client)),
+            S_OK);
+  std::vector<std::string> expected;
+  for (const ControlLayout* text : AboutBoxLayout::Texts) expected.emplace_back(text->Text);
+  expected.emplace_back("(none)");  // the picture, which has no name
+  LONG count = 0;
+  ASSERT_EQ(client->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(count, LONG(expected.size()));
+  std::vector<VARIANT> children(expected.size());
+  LONG got = 0;
+  ASSERT_EQ(AccessibleChildren(client, 0, count, children.data(), &got), S_OK);
+  std::vector<std::string> listed;
+  for (VARIANT& child : children) listed.push_back(NameOfChild(client, child));
+  EXPECT_EQ(listed, expected);
+  for (LONG child = 1; child <= LONG(AboutBoxLayout::Texts.size()); ++child)
+    EXPECT_EQ(AskNumber(&IAccessible::get_accRole, client, child), ROLE_SYSTEM_STATICTEXT);
   client->Release();
 }
