@@ -139,6 +139,29 @@ class NamedAccessible final : public SystemAccessible {
   std::wstring name_;
 };
 
+// The system's client object of a window that is a dialog, described by its texts: a reader reads
+// a dialog's role and description as it opens.
+class DialogClient final : public SystemAccessible {
+ public:
+  DialogClient(IAccessible* system, std::wstring description)
+      : SystemAccessible(system), description_(std::move(description)) {}
+
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (!IsSelf(child)) return system_->get_accRole(child, role);
+    return GiveNumber(role, ROLE_SYSTEM_DIALOG);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (!IsSelf(child)) return system_->get_accDescription(child, description);
+    return GiveString(description, description_);
+  }
+
+ private:
+  static bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  }
+  std::wstring description_;
+};
+
 // A drawn part's answers where it has nothing to give, and no text.
 HRESULT NoMember(const DrawnPart&) { return DISP_E_MEMBERNOTFOUND; }
 auto NoText(BSTR* out) {
@@ -417,6 +440,10 @@ LRESULT AnswerWithSystemsClient(HWND window, WPARAM flags, Args&&... args) {
 
 LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name) {
   return AnswerWithSystemsClient<NamedAccessible>(control, flags, ToUtf16(name));
+}
+
+LRESULT AnswerDialogClient(HWND window, WPARAM flags, std::string_view description) {
+  return AnswerWithSystemsClient<DialogClient>(window, flags, ToUtf16(description));
 }
 
 LRESULT AnswerDrawnClient(HWND window, WPARAM flags, std::vector<DrawnPart> parts) {

@@ -60,6 +60,11 @@ LRESULT AnswerWith(IAccessible* object, WPARAM flags);
 // object for it, but for its name. 0 where the system's DLLs are missing.
 LRESULT AnswerNamedClient(HWND control, WPARAM flags, std::string_view name);
 
+// WM_GETOBJECT's answer for the client object of a window of ours that is a dialog described by
+// `description`: the system's own object for it, but for its role and description. 0 where the
+// system's DLLs are missing.
+LRESULT AnswerDialogClient(HWND window, WPARAM flags, std::string_view description);
+
 // A part that a window of ours draws on itself, with no window of its own, as readers are told it.
 struct DrawnPart {
   std::wstring Name;

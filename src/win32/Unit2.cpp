@@ -166,6 +166,13 @@ LRESULT TAboutWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       box_.Behaviour().FormDestroyed();
       return 0;
+    case WM_GETOBJECT:
+      // A screen reader asks for the window: a dialog, described by its texts, which its panel
+      // gives one by one.
+      if (static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT))
+        if (const LRESULT client = AnswerDialogClient(Handle, wParam, AboutBoxText()))
+          return client;
+      return Window::WndProc(message, wParam, lParam);
     default:
       return Window::WndProc(message, wParam, lParam);
   }

@@ -348,12 +348,24 @@ TEST_F(FormsTest, WalkingTheSettingsWindowMeetsItsLabelsThenItsControls) {
   client->Release();
 }
 
-// The About window's texts have no windows either: its panel's client object gives them as static
-// texts, in their reading order, before the picture's window, so that a reader reads the window's
-// text when it opens.
-TEST_F(FormsTest, TheAboutWindowsPanelGivesItsTextsInReadingOrder) {
+// The About window is a dialog described by its texts, which a reader reads as it opens; they have
+// no windows, and its panel's client object gives them as static texts, in their reading order,
+// before the picture's window.
+TEST_F(FormsTest, TheAboutWindowIsADialogOfItsTextsInReadingOrder) {
   Form1->MakeWindow();
   const TAboutWindow& about = AboutBox->Window();
+  IAccessible* dialog = AskForClient(about.Handle);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(AskNumber(&IAccessible::get_accRole, dialog, CHILDID_SELF), ROLE_SYSTEM_DIALOG);
+  const std::string description = AskText(&IAccessible::get_accDescription, dialog, CHILDID_SELF);
+  size_t at = 0;
+  for (const ControlLayout* text : AboutBoxLayout::Texts) {
+    at = description.find(text->Text, at);
+    ASSERT_NE(at, description.npos) << description << " lacks " << text->Text << " in its place";
+    at += text->Text.size();
+  }
+  dialog->Release();
+
   IAccessible* client = nullptr;
   ASSERT_EQ(AccessibleObjectFromWindow(about.Panel1.Handle, OBJID_CLIENT, IID_IAccessible,
                                        reinterpret_cast<void**>(&client)),
