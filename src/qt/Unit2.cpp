@@ -100,7 +100,8 @@ void TAboutBox::makeControls() {
   setFocusProxy(OKButton);
   // A reader reads a dialog's description as it opens, where its texts label nothing else: the
   // texts label the panel that holds them, and describe the window, in their reading order.
-  for (QLabel* label : {ProductName, Version, Author, Licence}) label->setBuddy(Panel1);
+  for (const ControlLayout* text : L::Texts)
+    Panel1->findChild<QLabel*>(ToQString(text->Name))->setBuddy(Panel1);
   setAccessibleDescription(ToQString(AboutBoxText()));
 }
 

@@ -122,6 +122,9 @@ class SystemAccessible : public AccessibleObject {
   IAccessible* system_;  // one reference of ours
 };
 
+// Whether a call asks of the object itself rather than of one of its children.
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
 // The system's object for a control with another name, which windows of the system's own classes
 // cannot be given otherwise (a control's name comes from a label window before it, and the
 // program's labels have none).
@@ -131,7 +134,7 @@ class NamedAccessible final : public SystemAccessible {
       : SystemAccessible(system), name_(std::move(name)) {}
 
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return system_->get_accName(child, name);
+    if (!IsSelf(child)) return system_->get_accName(child, name);
     return GiveString(name, name_);
   }
 
@@ -156,9 +159,6 @@ class DialogClient final : public SystemAccessible {
   }
 
  private:
-  static bool IsSelf(const VARIANT& child) {
-    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-  }
   std::wstring description_;
 };
 
