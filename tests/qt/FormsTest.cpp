@@ -70,6 +70,13 @@ class FormsTest : public QObject {
     QCOMPARE(Form1->cursor().CueShown, before.CueShown);
     QTest::keyClick(Form1->N1, Qt::Key_Down);
     QCOMPARE(Form1->N1->activeAction(), Form1->N2);
+    // Escape closes the menu and leaves the bar's item lit, as on Windows; again, it leaves the
+    // bar.
+    QTest::keyClick(Form1->N1, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), Form1->MainMenu1);
+    QTest::keyClick(Form1->MainMenu1, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), Form1->board());
   }
 
   // Qt's own ways for the focus to leave a field without going to another control: neither

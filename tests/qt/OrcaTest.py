@@ -155,6 +155,14 @@ def hear_the_about_window(orca, board, program):
     orca.expect("Space on OK", key("space"), board.cell(*board.cursor).name)
 
 
+def hear_the_menu_bar(orca, board):
+    """F10 opens the menu bar with its first menu, which Orca names; Escape closes the menu, and
+    again leaves the bar for the board, whose cell Orca reads."""
+    orca.expect("F10", key("F10"), "Файл")
+    orca.expect("Escape twice", lambda: (press_key("Escape"), press_key("Escape")),
+                board.cell(*board.cursor).name)
+
+
 def play_to_the_end(orca, board):
     """Opens covered cells row by row until the game is lost, hearing each press; returns which
     of a number and a flood were heard."""
@@ -263,6 +271,7 @@ def main():
         app = wait_for("program on the accessibility bus", find_app)
         board = play_the_settings(orca, app)
         hear_the_about_window(orca, board, sys.argv[1])
+        hear_the_menu_bar(orca, board)
         play_a_loss(orca, board)
         play_a_win(orca, app, board)
     finally:
