@@ -159,8 +159,9 @@ def hear_the_menu_bar(orca, board):
     """F10 opens the menu bar with its first menu, which Orca names; Escape closes the menu, and
     again leaves the bar for the board, whose cell Orca reads."""
     orca.expect("F10", key("F10"), "Файл")
-    orca.expect("Escape twice", lambda: (press_key("Escape"), press_key("Escape")),
-                board.cell(*board.cursor).name)
+    # Key by key, as a player presses them: the second once the menu has closed.
+    orca.expect("Escape", key("Escape"), "escape")
+    orca.expect("Escape again", key("Escape"), board.cell(*board.cursor).name)
 
 
 def play_to_the_end(orca, board):
