@@ -30,6 +30,10 @@ if $orca; then
     exit 1
   fi
 fi
+# The user's settings, which the accessibility bus's launcher would write as accessibility is
+# turned on, are to be as the test found them.
+settings=${XDG_CONFIG_HOME:-$HOME/.config}/dconf/user
+settings_before=$(cksum "$settings" 2>/dev/null || true)
 start_xvfb 1280x1024x24
 export QT_QPA_PLATFORM=xcb  # the suite runs with the offscreen platform
 openbox >/dev/null 2>&1 &
@@ -52,18 +56,30 @@ if $orca; then
   printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_buffering=True)' \
     >"$XDG_DATA_HOME/orca/orca-customizations.py"
 fi
-# The system's Python: pyatspi and its GObject bindings are Debian packages of it.
+# The system's Python: pyatspi and its GObject bindings are Debian packages of it. The bus's
+# launcher keeps its settings in memory, where turning accessibility on writes them.
+set +e
 dbus-run-session -- bash -c '
+  dbus-update-activation-environment GSETTINGS_BACKEND=memory
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null
   if [ "$1" = true ]; then
     orca --debug --debug-file "$ORCA_LOG" >/dev/null 2>&1 &
     reader=$!
-    trap "kill $reader 2>/dev/null; wait $reader 2>/dev/null" EXIT
+    # Orca is given a few seconds to end, then ended, so that a failed test fails at once.
+    trap "kill $reader 2>/dev/null; for _ in {1..50}; do kill -0 $reader 2>/dev/null || break;
+      sleep 0.1; done; kill -KILL $reader 2>/dev/null; wait $reader 2>/dev/null" EXIT
   fi
   orca=$1 here=$2
   shift 2
   PYTHONPATH="$here" /usr/bin/python3 "$@"' bash "$orca" "$here" "$script" "$program" "$@" 2>&1 |
   { grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
     -e 'SpiRegistry daemon is running' || true; }
+status=${PIPESTATUS[0]}
+set -e
+if [ "$(cksum "$settings" 2>/dev/null || true)" != "$settings_before" ]; then
+  echo "FAIL: the test wrote the user's settings ($settings)"
+  exit 1
+fi
+exit "$status"
