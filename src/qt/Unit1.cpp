@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -50,6 +51,34 @@ class QtMenuBuilder final : public MenuBuilder {
   QMenu* submenu_ = nullptr;
 };
 
+// Alt alone puts the menu bar in its keyboard mode as it is released. Qt's accessibility bridge
+// holds each key press and release back until the readers' registry has seen it, but not the
+// press's shortcut check, which Qt makes as the press comes: where Alt is let go before the bridge
+// has handed the press on (a quick tap, or a reader's replay of keys it has heard), the menu bar
+// sees the release first and takes the focus, and then the press, handed on late with a shortcut
+// check of its own, which makes the release that follows leave the keyboard mode and give the
+// focus back to the board. Alt's press and its check that reach the menu bar when Alt is no
+// longer held are that late press, and go no further.
+class LateAltPressFilter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if ((key == Qt::Key_Alt || key == Qt::Key_Meta) &&
+          !QGuiApplication::queryKeyboardModifiers().testAnyFlags(Qt::AltModifier |
+                                                                  Qt::MetaModifier)) {
+        event->accept();  // as the menu bar's own: not handed on to the window it is in
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 TForm1::TForm1() {
@@ -67,6 +96,7 @@ void TForm1::makeMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setNativeMenuBar(false);
   MainMenu1->setFont(QApplication::font(MainMenu1));  // menus keep the system's menu font
+  MainMenu1->installEventFilter(new LateAltPressFilter(MainMenu1));
   QtMenuBuilder builder(*MainMenu1, *this);
   BuildMainMenu(builder);
   N1 = MainMenu1->findChild<QMenu*>("N1");

@@ -5,7 +5,8 @@ asks the settings fields for their text in every way a reader may, each answer w
 sets up a 6 by 6 board with one mine there, finds the board as a table, reads every cell's name,
 follows the focus while keys move the cursor, reads the About window as it opens, plays to a loss and to a win from the keyboard, and
 checks that every renamed cell, each press's news on the cursor's cell and the game's end were
-told as they happened.
+told as they happened; and that Alt right after moves and presses on the board leaves the focus on
+the menu.
 """
 
 import subprocess
@@ -308,6 +309,32 @@ def check_end_told(reader, outcome):
         fail(f"the end {outcome!r} was not told (told: {told})")
 
 
+def check_the_menu_keeps_the_focus(board, reader):
+    """Alt right after moves and presses on the board puts the menu bar in its keyboard mode, and
+    the menu keeps the focus: the last focus told is its first item's, thirty times in a row."""
+    def focused(role):
+        return [e for e in reader.take("object:state-changed:focused")
+                if e.detail1 == 1 and e.source.getRole() == role]
+
+    reader.settle()
+    reader.events.clear()
+    for attempt in range(30):
+        for key in ("Right", "Menu", "Left", "space", "Alt_L"):
+            press_key(key)
+        reader.pump_until(lambda: reader.heard("object:state-changed:focused",
+                                               pyatspi.ROLE_MENU_ITEM))
+        reader.settle(0.3)
+        told = [(e.source.getRole(), e.source.name)
+                for e in reader.take("object:state-changed:focused") if e.detail1 == 1]
+        if told[-1:] != [(pyatspi.ROLE_MENU_ITEM, "Файл")]:
+            fail(f"Alt after moves, attempt {attempt + 1}: the focus went to {told}")
+        press_key("Escape")
+        if not reader.pump_until(lambda: focused(pyatspi.ROLE_TABLE_CELL)):
+            fail("Escape did not give the focus back to the board")
+        reader.settle()
+        reader.events.clear()
+
+
 def start_new_game(board, reader):
     menu_item = find(board.window, pyatspi.ROLE_MENU_ITEM, "Новая игра")
     menu_item.queryAction().doAction(0)
@@ -334,6 +361,7 @@ def main():
         check_about_read(app, board, reader, about_texts(sys.argv[1]))
         play_to_a_loss(board, reader)
         check_end_told(reader, "Поражение")
+        check_the_menu_keeps_the_focus(board, reader)
         start_new_game(board, reader)
         play_to_a_win(board, reader)
         check_end_told(reader, "Победа")
