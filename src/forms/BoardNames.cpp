@@ -83,4 +83,10 @@ std::string CellsOpened(int32_t count) {
   return "открыто " + number + " клеток";
 }
 
+std::string NewGameNews(const Game& game) {
+  // Across first, as the settings window asks for them.
+  return "Новая игра, поле " + std::to_string(game.ColCount) + " на " +
+         std::to_string(game.RowCount);
+}
+
 }  // namespace zorvik

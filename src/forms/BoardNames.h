@@ -33,5 +33,11 @@ std::string GameOutcome(const Game& game);
 bool OpenedBetween(const std::string& before, const std::string& after);
 // The cells a flood opened, as said after it: "открыто 23 клетки", "открыта 21 клетка".
 std::string CellsOpened(int32_t count);
+// A new game, with the board's size across by down: "Новая игра, поле 16 на 6".
+std::string NewGameNews(const Game& game);
+// What a press on a finished game is told, which the game ignores: that it is over, and the menu
+// item that begins a new one.
+inline constexpr std::string_view GameOverHint =
+    "Игра окончена, новая игра в меню Файл, пункт Новая игра";
 
 }  // namespace zorvik

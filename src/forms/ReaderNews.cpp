@@ -31,26 +31,31 @@ void ReaderNews::Asked(const Game& game) {
   names_.Update(game);
 }
 
-ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now) {
+ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now, Cause cause) {
   if (!listening_) return {};
   NamesTold::Changes changes = names_.Update(game);
-  // A press leaves the game begun, and changes the cell pressed, where the cursor now is; a new
-  // game or a new board renames cells too, but leaves the game fresh.
-  const bool pressed = game.GameState != StateFresh && (!changes.Cells.empty() || changes.Outcome);
-  if (pressed) {
-    pressed_ = now;
-    pressNews_ = CellName(game, now);
-    if (changes.Outcome) pressNews_ = GameOutcome(game) + ", " + pressNews_;
-    if (changes.Opened > 1) pressNews_ += ", " + CellsOpened(changes.Opened);
-  } else if (now != before || game.GameState == StateFresh) {
-    pressNews_.clear();
+  // A press that moved the game changes the cell pressed, where the cursor now is, or ends the
+  // game; a finished game ignores a press, and says so.
+  const bool moved = cause == Cause::Press && (!changes.Cells.empty() || changes.Outcome);
+  news_.clear();
+  if (moved) {
+    news_ = CellName(game, now);
+    if (changes.Outcome) news_ = GameOutcome(game) + ", " + news_;
+    if (changes.Opened > 1) news_ += ", " + CellsOpened(changes.Opened);
+  } else if (cause == Cause::Press && game.GameState == StateOver) {
+    news_ = std::string(GameOverHint);
+  } else if (cause == Cause::NewGame) {
+    news_ = NewGameNews(game);
   }
-  return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before, pressed};
+  cell_ = now;
+  newGame_ = cause == Cause::NewGame;
+  return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before,
+          !news_.empty()};
 }
 
-const std::string& ReaderNews::DescriptionOf(CellPos cell) const {
-  static const std::string none;
-  return cell == pressed_ ? pressNews_ : none;
+std::string ReaderNews::TakeDescriptionOf(CellPos cell) {
+  if (cell != cell_) return {};
+  return std::exchange(news_, {});
 }
 
 }  // namespace zorvik

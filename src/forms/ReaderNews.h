@@ -31,34 +31,43 @@ class NamesTold {
 };
 
 // What the screen readers are told after each handler: nothing until one asks for the board, then
-// the cells renamed since, the game's end coming or going, the cursor moving, and what a press
-// made of the board. Readers speak what happens where the focus is, so that last is news of the
-// cursor's cell: its description, until the cursor moves or a new game begins.
+// the cells renamed since, the game's end coming or going, the cursor moving, and the news of the
+// handler. Readers speak what happens where the focus is, so the news is the cursor's cell's
+// description: what a press made of the board, that a finished game ignored a press, or that a new
+// game began. It is told once: the first question after it is answered with it, a later one with
+// what the cell shows.
 class ReaderNews {
  public:
+  // What a handler did: moved the cursor, pressed at it, or began a new game.
+  enum class Cause { Move, Press, NewGame };
   struct News {
     std::vector<CellPos> Renamed;  // row by row
     bool NewBoard = false;         // the table is another: readers read it afresh
     bool Outcome = false;
     bool FocusMoved = false;
-    bool Pressed = false;  // the cursor's cell has news of a press: its description is to be told
+    bool HasNews = false;  // the cursor's cell has news, its description, to be told
   };
   // A reader asks for the board: it reads the board as it is now, and hears what changes after.
   void Asked(const Game& game);
   bool Listening() const { return listening_; }
   // What a handler changed, the cursor having gone from `before` to `now`; nothing while no
   // reader listens.
-  News Since(const Game& game, CellPos before, CellPos now);
-  // The cell's description: the news of the last press where the cursor still stands on the cell
-  // pressed, the game's end first, then what the cell shows and how many cells a flood opened
-  // ("Поражение, взорванная мина", "пусто, открыто 23 клетки"); empty elsewhere.
-  const std::string& DescriptionOf(CellPos cell) const;
+  News Since(const Game& game, CellPos before, CellPos now, Cause cause);
+  // The cell's description, asked: the news of the last handler where it is the cell's and not yet
+  // told, the game's end first, then what the cell shows and how many cells a flood opened
+  // ("Поражение, взорванная мина", "пусто, открыто 23 клетки"); empty elsewhere and once told.
+  std::string TakeDescriptionOf(CellPos cell);
+  // Whether news of a new game waits to be told, as the board was not in the readers' focus.
+  bool NewGameWaits() const { return newGame_ && !news_.empty(); }
+  // The news goes untold: a reader that comes to the cell later hears what it shows.
+  void Forget() { news_.clear(); }
 
  private:
   bool listening_ = false;
   NamesTold names_;  // as the readers were last told them
-  CellPos pressed_{0, 0};
-  std::string pressNews_;
+  CellPos cell_{0, 0};
+  std::string news_;
+  bool newGame_ = false;
 };
 
 }  // namespace zorvik

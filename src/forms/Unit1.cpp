@@ -134,7 +134,7 @@ void GameWindow::FormCreate(const SettingsForm& Form3) {
   SetUpBoard(game_, rows, cols, Form3.ValueOf(Form3Layout::SpinEdit3), random_);
   cursor_.Cell = {1, 1};
   frontEnd_.SetClientSize(BoardPixels(game_.ColCount), BoardPixels(game_.RowCount));
-  TellReaders(readers_.Since(game_, before, cursor_.Cell));
+  TellReaders(readers_.Since(game_, before, cursor_.Cell, ReaderNews::Cause::NewGame));
 }
 
 void GameWindow::FormPaint() { PaintBoard(frontEnd_.BoardCanvas(), game_, cursor_); }
@@ -143,7 +143,7 @@ void GameWindow::FormMouseDown(MouseButton button, int32_t X, int32_t Y) {
   const CellPos before = cursor_.Cell;
   Show(PressCellAndPaint(frontEnd_.BoardCanvas(), game_, cursor_, button,
                          CellUnderPixel(game_, X, Y)),
-       before);
+       before, ReaderNews::Cause::Press);
 }
 
 bool GameWindow::FormKeyDown(KeyCode key, Modifiers held) {
@@ -151,19 +151,22 @@ bool GameWindow::FormKeyDown(KeyCode key, Modifiers held) {
   const std::optional<BoardKey> board = BoardKeyOf(key, held);
   if (!board) return false;
   const CellPos before = cursor_.Cell;
-  Show(PressKeyAndPaint(frontEnd_.BoardCanvas(), game_, cursor_, *board), before);
+  const bool press = *board == BoardKey::Open || *board == BoardKey::Flag;
+  Show(PressKeyAndPaint(frontEnd_.BoardCanvas(), game_, cursor_, *board), before,
+       press ? ReaderNews::Cause::Press : ReaderNews::Cause::Move);
   return true;
 }
 
 void GameWindow::N2Click() {
   const CellPos before = cursor_.Cell;
   NewGameAndPaint(frontEnd_.BoardCanvas(), game_, random_, cursor_);
-  Show({BoardRect(game_.RowCount, game_.ColCount)}, before);
+  Show({BoardRect(game_.RowCount, game_.ColCount)}, before, ReaderNews::Cause::NewGame);
 }
 
 void GameWindow::BoardEnter() {
-  if (readers_.Listening() && frontEnd_.BoardHasFocus())
-    frontEnd_.TellReaders({ReaderEvent::Kind::Focus, cursor_.Cell});
+  if (!readers_.Listening() || !frontEnd_.BoardHasFocus()) return;
+  frontEnd_.TellReaders({ReaderEvent::Kind::Focus, cursor_.Cell});
+  if (readers_.NewGameWaits()) frontEnd_.TellReaders({ReaderEvent::Kind::News, cursor_.Cell});
 }
 
 void GameWindow::PrepareCanvas() { PrepareDigits(frontEnd_.BoardCanvas()); }
@@ -172,8 +175,8 @@ std::string GameWindow::ReaderName(std::optional<CellPos> cell) const {
   return cell ? CellName(game_, *cell) : std::string(BoardName);
 }
 
-std::string GameWindow::ReaderDescription(std::optional<CellPos> cell) const {
-  return cell ? readers_.DescriptionOf(*cell) : GameOutcome(game_);
+std::string GameWindow::ReaderDescription(std::optional<CellPos> cell) {
+  return cell ? readers_.TakeDescriptionOf(*cell) : GameOutcome(game_);
 }
 
 std::optional<CellPos> GameWindow::ReaderFocus() const {
@@ -181,9 +184,9 @@ std::optional<CellPos> GameWindow::ReaderFocus() const {
   return cursor_.Cell;
 }
 
-void GameWindow::Show(const ChangedPixels& changed, CellPos before) {
+void GameWindow::Show(const ChangedPixels& changed, CellPos before, ReaderNews::Cause cause) {
   frontEnd_.ShowChanged(changed);
-  TellReaders(readers_.Since(game_, before, cursor_.Cell));
+  TellReaders(readers_.Since(game_, before, cursor_.Cell, cause));
 }
 
 void GameWindow::TellReaders(const ReaderNews::News& news) {
@@ -191,9 +194,13 @@ void GameWindow::TellReaders(const ReaderNews::News& news) {
   if (news.NewBoard) frontEnd_.TellReaders({Kind::NewTable});
   for (const CellPos cell : news.Renamed) frontEnd_.TellReaders({Kind::Renamed, cell});
   if (news.Outcome) frontEnd_.TellReaders({Kind::Outcome});
-  if (!(news.FocusMoved || news.Pressed) || !frontEnd_.BoardHasFocus()) return;
+  if (!frontEnd_.BoardHasFocus()) {
+    // A new game is told as the board takes the focus; a press's news is of that moment.
+    if (!readers_.NewGameWaits()) readers_.Forget();
+    return;
+  }
   if (news.FocusMoved) frontEnd_.TellReaders({Kind::Focus, cursor_.Cell});
-  if (news.Pressed) frontEnd_.TellReaders({Kind::News, cursor_.Cell});
+  if (news.HasNews) frontEnd_.TellReaders({Kind::News, cursor_.Cell});
 }
 
 void ShowSettingsWindow(Form& Form3, Form& Form1) {

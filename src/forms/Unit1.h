@@ -117,7 +117,8 @@ class GameWindow {
   // the desktops' windows. False for a key the board does not take, which goes on to the window.
   bool FormKeyDown(KeyCode key, Modifiers held);
   void N2Click();  // "Новая игра"
-  // The board has taken the keyboard's focus: so has the cursor's cell, for the readers.
+  // The board has taken the keyboard's focus: so has the cursor's cell, for the readers, who then
+  // hear of the new game that began while the board was not in their focus.
   void BoardEnter();
   // Readies the canvas for the digits of the first open, drawing nothing: done once where no one
   // waits for it, the first press that opens a digit costs what a later one does.
@@ -125,11 +126,11 @@ class GameWindow {
 
   // The board as the readers read it. Their first question makes them listeners, told from now
   // on what changes. Each text is the board's, or with a cell the cell's: the names are "Поле" and
-  // what each cell shows; the board's description is the game's end, a cell's the news of a press
-  // there.
+  // what each cell shows; the board's description is the game's end, a cell's the news of the
+  // last handler there, once (ReaderNews says which).
   void ReaderAsked() { readers_.Asked(game_); }
   std::string ReaderName(std::optional<CellPos> cell = std::nullopt) const;
-  std::string ReaderDescription(std::optional<CellPos> cell = std::nullopt) const;
+  std::string ReaderDescription(std::optional<CellPos> cell = std::nullopt);
   // The cell with the readers' focus: the cursor's, while the board has the keyboard's focus.
   std::optional<CellPos> ReaderFocus() const;
   // The cell that a reader's point at client pixel (X, Y) hits, as a press would land there; none
@@ -145,10 +146,10 @@ class GameWindow {
  private:
   // Shows what a handler drew, and tells the readers what it changed, the cursor having been at
   // `before`.
-  void Show(const ChangedPixels& changed, CellPos before);
+  void Show(const ChangedPixels& changed, CellPos before, ReaderNews::Cause cause);
   // What the readers hear of a handler, in this order: a new table, the cells renamed, the game's
   // end coming or going; then, only while the board has the focus, the focus moving to the cursor
-  // and the news of a press there.
+  // and the news there.
   void TellReaders(const ReaderNews::News& news);
 
   GameWindowFrontEnd& frontEnd_;

@@ -184,17 +184,15 @@ void BoardAccessible::relay(const ReaderEvent& event) {
 }
 
 void BoardAccessible::tellNews(QAccessibleInterface* cell) {
-  // Orca keeps the last description it heard of each object and says nothing when the new one is
-  // the same: a flag set, taken off and set again would go unheard. So the news is first told
-  // gone, then told.
-  for (const bool blank : {true, false}) {
-    descriptionsBlank_ = blank;
-    TellDescriptionChanged(cell);
-  }
+  // The change carries the news, the cell's description as the bridge reads it for the readers,
+  // who keep it as the cell's: it is told again, gone, as the cell has no news left to give.
+  // (Orca also says nothing of a description equal to the last one it heard of the object; the
+  // news told gone makes the next one, the same text or not, new to it.)
+  TellDescriptionChanged(cell);
+  TellDescriptionChanged(cell);
 }
 
 QString BoardAccessible::descriptionOf(CellPos cell) const {
-  if (descriptionsBlank_) return {};
   return QString::fromStdString(board()->behaviour().ReaderDescription(cell));
 }
 

@@ -26,7 +26,7 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
   QAccessibleInterface* cellOf(CellPos cell) const;
   // Tells the readers the event as Qt's accessibility event of the board or the cell.
   void relay(const ReaderEvent& event);
-  // A cell's description: the news of a press there.
+  // A cell's description: the news there, once.
   QString descriptionOf(CellPos cell) const;
 
   void* interface_cast(QAccessible::InterfaceType type) override;
@@ -62,12 +62,11 @@ class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableI
  private:
   BoardView* board() const;
   const Game& game() const;
-  // The cell's description told changed, as readers that keep the last one still hear it.
+  // The cell's news told, and then told gone.
   void tellNews(QAccessibleInterface* cell);
 
   // The cells' interfaces, made as they are asked for, by their index row by row.
   mutable std::map<int, QAccessible::Id> cells_;
-  bool descriptionsBlank_ = false;  // while the readers are told the last news is gone
 };
 
 }  // namespace zorvik

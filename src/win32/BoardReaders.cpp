@@ -29,8 +29,7 @@ RECT ToScreen(HWND window, const Rect& r) {
 // then answers that it is no longer connected.
 class BoardAccessible final : public AccessibleObject {
  public:
-  BoardAccessible(HWND window, const GameWindow& behaviour)
-      : window_(window), behaviour_(&behaviour) {}
+  BoardAccessible(HWND window, GameWindow& behaviour) : window_(window), behaviour_(&behaviour) {}
   void Disconnect() { behaviour_ = nullptr; }
 
   // No type information: readers call the methods through the interface itself.
@@ -252,7 +251,7 @@ class BoardAccessible final : public AccessibleObject {
   }
 
   HWND window_;
-  const GameWindow* behaviour_;  // none once the window is gone
+  GameWindow* behaviour_;  // none once the window is gone
 };
 
 BoardReaders::BoardReaders(const HWND& window, GameWindow& behaviour)

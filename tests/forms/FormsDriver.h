@@ -171,7 +171,7 @@ class FormsDriver {
 
   // The board as a screen reader reads it, through the toolkit's accessibility; the first read is a
   // reader's first look, from which on the window tells the readers what changes. A cell's name,
-  // and its description: the news of the press made there, while the cursor stays on it.
+  // and its description: the news there, which a reader reads once.
   virtual ReaderTable ReadBoard() = 0;
   virtual std::string ReadCellName(CellPos cell) = 0;
   virtual std::string ReadCellNews(CellPos cell) = 0;
@@ -180,6 +180,9 @@ class FormsDriver {
   // table that it stands for. The toolkit's own focus event of the board's window is not among
   // them.
   virtual std::vector<ReaderEvent> ReadersHeard() = 0;
+  // What the news that the readers heard since the last call said, in order: each cell's
+  // description as the reader that heard the news read it then.
+  virtual std::vector<std::string> NewsHeard() = 0;
 
   // Opens the About window from the game window's menu and runs `whileOpen` inside its modal
   // loop; its result once it has closed, none when it closed by neither.

@@ -183,13 +183,14 @@ TEST(ReaderNews, NothingUntilAReaderAsksThenWhatChangesFromTheBoardItFound) {
   Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
   ReaderNews news;
   PressBoard(game, MouseButton::Right, 20, 20);  // a flag on (1,1), no reader yet
-  EXPECT_TRUE(news.Since(game, {1, 1}, {1, 2}).Renamed.empty());
-  EXPECT_FALSE(news.Since(game, {1, 1}, {1, 2}).FocusMoved);
+  constexpr ReaderNews::Cause Press = ReaderNews::Cause::Press;
+  EXPECT_TRUE(news.Since(game, {1, 1}, {1, 2}, Press).Renamed.empty());
+  EXPECT_FALSE(news.Since(game, {1, 1}, {1, 2}, Press).FocusMoved);
   news.Asked(game);
-  EXPECT_TRUE(
-      news.Since(game, {1, 1}, {1, 1}).Renamed.empty());  // the board as the reader found it
-  PressBoard(game, MouseButton::Right, 60, 20);           // a flag on (1,2)
-  const ReaderNews::News flag = news.Since(game, {1, 1}, {1, 2});
+  // The board as the reader found it.
+  EXPECT_TRUE(news.Since(game, {1, 1}, {1, 1}, Press).Renamed.empty());
+  PressBoard(game, MouseButton::Right, 60, 20);  // a flag on (1,2)
+  const ReaderNews::News flag = news.Since(game, {1, 1}, {1, 2}, Press);
   EXPECT_EQ(flag.Renamed, (std::vector<CellPos>{{1, 2}}));
   EXPECT_TRUE(flag.FocusMoved);
   EXPECT_FALSE(flag.Outcome);
@@ -205,46 +206,58 @@ TEST(CellsOpened, TheNounAgreesWithTheCount) {
   for (const auto& [count, said] : rows) EXPECT_EQ(CellsOpened(count), said) << count;
 }
 
-TEST(ReaderNews, APressIsNewsOfTheCursorsCellUntilTheCursorMovesOrANewGame) {
+// The news is the cursor's cell's description for one question: a press that changed the
+// board, a press the finished game ignored, a new game. Asked again, the cell has none.
+TEST(ReaderNews, EachHandlersNewsIsToldOnceOnTheCursorsCell) {
   Game game = LaidOut(6, 6, {{1, 1}, {6, 6}});
   SeededRandom random(1);
   BoardCursor cursor;
   NullCanvas canvas;
   ReaderNews news;
   news.Asked(game);
+  using Cause = ReaderNews::Cause;
   const auto press = [&](BoardKey key) {
     const CellPos before = cursor.Cell;
     PressKeyAndPaint(canvas, game, cursor, key);
-    return news.Since(game, before, cursor.Cell);
+    const bool pressed = key == BoardKey::Open || key == BoardKey::Flag;
+    return news.Since(game, before, cursor.Cell, pressed ? Cause::Press : Cause::Move);
   };
-  const auto said = [&] { return news.DescriptionOf(cursor.Cell); };
-  EXPECT_FALSE(press(BoardKey::Right).Pressed);
-  EXPECT_TRUE(press(BoardKey::Open).Pressed);
+  const auto said = [&] { return news.TakeDescriptionOf(cursor.Cell); };
+  EXPECT_FALSE(press(BoardKey::Right).HasNews);
+  EXPECT_TRUE(press(BoardKey::Open).HasNews);
+  EXPECT_EQ(news.TakeDescriptionOf({1, 1}), "");  // another cell's
   EXPECT_EQ(said(), "1");
+  EXPECT_EQ(said(), "");  // asked again
   press(BoardKey::Down);
-  EXPECT_EQ(news.DescriptionOf({1, 2}), "");  // the cursor left the cell pressed
-  EXPECT_EQ(said(), "");
   press(BoardKey::Right);
   press(BoardKey::Open);  // a flood from (2,3): every cell but the mines and (1,2)
   EXPECT_EQ(said(), "пусто, открыто 33 клетки");
-  press(BoardKey::Open);  // on an opened cell: nothing changes, the news stays
-  EXPECT_EQ(said(), "пусто, открыто 33 клетки");
+  EXPECT_FALSE(press(BoardKey::Open).HasNews);  // on an opened cell: nothing changes
   press(BoardKey::BoardEnd);
   press(BoardKey::Flag);
   EXPECT_EQ(said(), "флажок");
   press(BoardKey::Flag);
-  EXPECT_EQ(said(), "закрыта");
+  press(BoardKey::Left);  // the news untold goes with the cursor
+  press(BoardKey::Right);
+  EXPECT_EQ(said(), "");
   const ReaderNews::News lost = press(BoardKey::Open);
-  EXPECT_TRUE(lost.Pressed && lost.Outcome);
+  EXPECT_TRUE(lost.HasNews && lost.Outcome);
   EXPECT_EQ(said(), "Поражение, взорванная мина");
+  for (const BoardKey ignored : {BoardKey::Open, BoardKey::Flag, BoardKey::Open}) {
+    EXPECT_TRUE(press(ignored).HasNews);
+    EXPECT_EQ(said(), GameOverHint);
+  }
+  EXPECT_FALSE(press(BoardKey::Up).HasNews);  // a move on a finished game is only a move
   const CellPos before = cursor.Cell;
   NewGameAndPaint(canvas, game, random, cursor);
-  EXPECT_FALSE(news.Since(game, before, cursor.Cell).Pressed);
-  EXPECT_EQ(news.DescriptionOf(before), "");
-  EXPECT_EQ(said(), "");
-  SetUpBoard(game, 7, 8, 3, random);  // another table, not 56 cells renamed
-  const ReaderNews::News another = news.Since(game, cursor.Cell, cursor.Cell);
+  EXPECT_TRUE(news.Since(game, before, cursor.Cell, Cause::NewGame).HasNews);
+  EXPECT_TRUE(news.NewGameWaits());
+  EXPECT_EQ(said(), "Новая игра, поле 6 на 6");
+  EXPECT_FALSE(news.NewGameWaits());
+  SetUpBoard(game, 7, 8, 3, random);  // another table, not 56 cells renamed; 8 across
+  const ReaderNews::News another = news.Since(game, cursor.Cell, cursor.Cell, Cause::NewGame);
   EXPECT_TRUE(another.NewBoard && another.Renamed.empty());
+  EXPECT_EQ(said(), "Новая игра, поле 8 на 7");
 }
 
 TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
@@ -254,8 +267,8 @@ TEST(ReaderNews, TheWinningFlagIsToldWithTheWin) {
   ReaderNews news;
   news.Asked(game);
   PressKeyAndPaint(canvas, game, cursor, BoardKey::Flag);
-  EXPECT_TRUE(news.Since(game, {1, 1}, cursor.Cell).Pressed);
-  EXPECT_EQ(news.DescriptionOf({1, 1}), "Победа, флажок на мине");
+  EXPECT_TRUE(news.Since(game, {1, 1}, cursor.Cell, ReaderNews::Cause::Press).HasNews);
+  EXPECT_EQ(news.TakeDescriptionOf({1, 1}), "Победа, флажок на мине");
 }
 
 TEST(ReaderTable, CellsInReadingOrderAndStepsThatStopAtTheEdges) {

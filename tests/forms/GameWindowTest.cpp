@@ -190,10 +190,13 @@ TEST_F(GameWindowTest, ReadersHearARenamedBoardAndItsEndThenTheFocusAndTheNews) 
   EXPECT_EQ(window.ReaderDescription(CellPos{2, 3}), "Поражение, взорванная мина");
   EXPECT_EQ(window.ReaderDescription(), "Поражение");
   window.N2Click();  // the end goes, and the cursor with the focus to the top-left cell
-  EXPECT_EQ(Heard(),
-            (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome, Focus({1, 1})}));
+  EXPECT_EQ(Heard(), (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome,
+                                               Focus({1, 1}), News({1, 1})}));
+  EXPECT_EQ(window.ReaderDescription(CellPos{1, 1}), "Новая игра, поле 10 на 10");
   window.FormCreate(Fields({{"SpinEdit1", 8}, {"SpinEdit2", 7}, {"SpinEdit3", 3}}));
-  EXPECT_EQ(Heard(), std::vector<ReaderEvent>{NewTable});  // not 56 cells renamed
+  // Not 56 cells renamed; 8 across, 7 down.
+  EXPECT_EQ(Heard(), (std::vector<ReaderEvent>{NewTable, News({1, 1})}));
+  EXPECT_EQ(window.ReaderDescription(CellPos{1, 1}), "Новая игра, поле 8 на 7");
 }
 
 // A click moves the cursor to the cell clicked: the focus goes there, and so does the news.
@@ -220,6 +223,38 @@ TEST_F(GameWindowTest, TheFocusAndTheNewsAreToldOnlyWhileTheBoardHasTheFocus) {
   window.BoardEnter();
   EXPECT_EQ(Heard(), std::vector<ReaderEvent>{Focus({1, 2})});
   EXPECT_EQ(window.ReaderFocus(), (CellPos{1, 2}));
+  EXPECT_EQ(window.ReaderDescription(CellPos{1, 2}), "");  // the flag's news went untold
+  // A new game begun away from the board is told as the board takes the focus, once.
+  frontEnd.focused = false;
+  window.N2Click();
+  EXPECT_EQ(Heard(), std::vector<ReaderEvent>{Renamed({1, 2})});
+  frontEnd.focused = true;
+  window.BoardEnter();
+  EXPECT_EQ(Heard(), (std::vector<ReaderEvent>{Focus({1, 1}), News({1, 1})}));
+  EXPECT_EQ(window.ReaderDescription(CellPos{1, 1}), "Новая игра, поле 10 на 10");
+  window.BoardEnter();
+  EXPECT_EQ(Heard(), std::vector<ReaderEvent>{Focus({1, 1})});
+}
+
+// A press that the finished game ignores tells the readers that the game is over and how to begin
+// another; a move is only a move.
+TEST_F(GameWindowTest, APressOnAFinishedGameIsToldThatTheGameIsOver) {
+  AskForTheBoard();
+  Click(MouseButton::Left, {2, 3});  // the mine
+  Heard();
+  const std::vector<ReaderEvent> told{News({2, 3})};
+  Keys({KeyCode::Space});
+  EXPECT_EQ(Heard(), told);
+  EXPECT_EQ(window.ReaderDescription(CellPos{2, 3}),
+            "Игра окончена, новая игра в меню Файл, пункт Новая игра");
+  EXPECT_EQ(window.ReaderDescription(CellPos{2, 3}), "");
+  Keys({KeyCode::ContextMenu});
+  EXPECT_EQ(Heard(), told);
+  Click(MouseButton::Right, {2, 3});
+  EXPECT_EQ(Heard(), told);
+  EXPECT_EQ(window.game().FlagCount, 0);
+  Keys({KeyCode::Right});
+  EXPECT_EQ(Heard(), std::vector<ReaderEvent>{Focus({2, 4})});
 }
 
 TEST_F(GameWindowTest, ReadersReadTheBoardsAndTheCellsNamesAndTheCellUnderAPoint) {

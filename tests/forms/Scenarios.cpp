@@ -3,6 +3,7 @@
 // About window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -686,7 +687,17 @@ class Keyboard : public Moves {
   void AskForTheBoard() {
     ASSERT_TRUE(d.WaitUntil([this] { return d.IsActive(Window::Form1); }, 5000));
     d.ReadBoard();
+    ForgetWhatWasHeard();
+  }
+  void ForgetWhatWasHeard() {
     d.ReadersHeard();
+    d.NewsHeard();
+  }
+  // The news heard since, none where `news` is empty; asked again, the cell has none.
+  void ExpectNewsToldOnce(CellPos cell, const std::string& news) {
+    EXPECT_EQ(d.NewsHeard(),
+              news.empty() ? std::vector<std::string>{} : std::vector<std::string>{news});
+    EXPECT_EQ(d.ReadCellNews(cell), "");
   }
   // What each cell is called now, row by row.
   std::vector<std::string> Names() {
@@ -844,8 +855,8 @@ TEST_F(Keyboard, AReaderMeetsATableOfNamedCells) {
     for (int32_t col = 1; col <= 10; ++col) EXPECT_EQ(d.ReadCellName({row, col}), "закрыта");
 }
 
-// Each press at the cursor is its cell's news, told as it changes and read while the cursor stays
-// there; the focus follows the cursor.
+// Each press at the cursor is its cell's news, told as it changes and read once; the focus follows
+// the cursor.
 TEST_F(Keyboard, AReaderIsToldEachPressAtTheCursor) {
   AskForTheBoard();
   struct Row {
@@ -862,15 +873,15 @@ TEST_F(Keyboard, AReaderIsToldEachPressAtTheCursor) {
       {{Key::ContextMenu}, {1, 2}, "флажок", "флажок", {Renamed({1, 2}), News({1, 2})}},
       {{Key::ContextMenu}, {1, 2}, "1", "1", {Renamed({1, 2}), News({1, 2})}},
       {{Key::Down}, {2, 2}, "закрыта", "", {Focus({2, 2})}},
-      {{Key::Up}, {1, 2}, "1", "", {Focus({1, 2})}},  // the news stays behind with its press
+      {{Key::Up}, {1, 2}, "1", "", {Focus({1, 2})}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.news);
     Keys(row.keys);
     EXPECT_EQ(d.ReadersHeard(), row.heard);
+    ExpectNewsToldOnce(row.cell, row.news);
     EXPECT_EQ(d.ReadBoard().Focus, row.cell);
     EXPECT_EQ(d.ReadCellName(row.cell), row.name);
-    EXPECT_EQ(d.ReadCellNews(row.cell), row.news);
   }
 }
 
@@ -890,7 +901,7 @@ TEST_F(Keyboard, AReaderHearsAFloodAsEveryCellItRenamedThenItsNews) {
   EXPECT_EQ(expected.size(), 94u);
   expected.push_back(News({1, 10}));
   EXPECT_EQ(d.ReadersHeard(), expected);
-  EXPECT_EQ(d.ReadCellNews({1, 10}), "пусто, открыто 94 клетки");
+  ExpectNewsToldOnce({1, 10}, "пусто, открыто 94 клетки");
   EXPECT_EQ(d.ReadCellName({1, 4}), "1");  // the flood's rim
 }
 
@@ -901,13 +912,13 @@ TEST_F(Keyboard, AClicksNewsIsTheCellClicked) {
   Press(MouseButton::Left, {1, 2});
   EXPECT_EQ(d.ReadersHeard(),
             (std::vector<ReaderEvent>{Renamed({1, 2}), Focus({1, 2}), News({1, 2})}));
+  EXPECT_EQ(d.ReadCellNews({1, 1}), "");  // not the cell the news is of
+  ExpectNewsToldOnce({1, 2}, "1");
   EXPECT_EQ(d.ReadBoard().Focus, (CellPos{1, 2}));
-  EXPECT_EQ(d.ReadCellNews({1, 2}), "1");
-  EXPECT_EQ(d.ReadCellNews({1, 1}), "");
 }
 
 // The end is the board's description, and it leads the news of the press that brought it; a new
-// game takes it away, and the focus to the top-left cell.
+// game takes it away, and the focus to the top-left cell, where it is told.
 TEST_F(Keyboard, AReaderIsToldALossAndAWin) {
   AskForTheBoard();
   Keys({Key::Down, Key::Right, Key::Right, Key::Space});  // the mine at (2,3)
@@ -917,24 +928,46 @@ TEST_F(Keyboard, AReaderIsToldALossAndAWin) {
   EXPECT_EQ(d.ReadBoard().Outcome, "Поражение");
   EXPECT_EQ(d.ReadCellName({2, 3}), "взорванная мина");
   EXPECT_EQ(d.ReadCellName({9, 9}), "мина");
-  EXPECT_EQ(d.ReadCellNews({2, 3}), "Поражение, взорванная мина");
+  ExpectNewsToldOnce({2, 3}, "Поражение, взорванная мина");
   d.ChooseMenuItem(2);
-  EXPECT_EQ(d.ReadersHeard(),
-            (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome, Focus({1, 1})}));
+  EXPECT_EQ(d.ReadersHeard(), (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome,
+                                                        Focus({1, 1}), News({1, 1})}));
+  ExpectNewsToldOnce({1, 1}, "Новая игра, поле 10 на 10");
   EXPECT_EQ(d.ReadBoard().Outcome, "");
-  EXPECT_EQ(d.ReadCellNews({2, 3}), "");
   d.GameModel() = LaidOut(10, 10, {{2, 3}, {9, 9}});
   Keys({Key::Down, Key::Right, Key::Right, Key::ContextMenu});
   EXPECT_EQ(d.ReadCellName({2, 3}), "флажок");
   d.PressOnBoard(Key::End, Control);
   Keys({Key::Up, Key::Left});
-  d.ReadersHeard();
+  ForgetWhatWasHeard();
   d.PressOnBoard(Key::ContextMenu);
   EXPECT_EQ(d.ReadersHeard(),
             (std::vector<ReaderEvent>{Renamed({2, 3}), Renamed({9, 9}), Outcome, News({9, 9})}));
   EXPECT_EQ(d.ReadBoard().Outcome, "Победа");
   EXPECT_EQ(d.ReadCellName({9, 9}), "флажок на мине");
-  EXPECT_EQ(d.ReadCellNews({9, 9}), "Победа, флажок на мине");
+  ExpectNewsToldOnce({9, 9}, "Победа, флажок на мине");
+}
+
+// A press that the finished game ignores changes no pixel, and tells the readers that the game is
+// over and how to begin another.
+TEST_F(Keyboard, AReaderIsToldThatAFinishedGameIgnoresAPress) {
+  AskForTheBoard();
+  Keys({Key::Down, Key::Right, Key::Right, Key::Space});  // the mine at (2,3)
+  ForgetWhatWasHeard();
+  d.NewsHeard();
+  const reference::Image lost = d.BoardShown();
+  const std::function<void()> presses[]{[this] { d.PressOnBoard(Key::Space); },
+                                        [this] { d.PressOnBoard(Key::ContextMenu); },
+                                        [this] { d.PressOnBoard(Key::F10, Shift); },
+                                        [this] {
+                                          Press(MouseButton::Right, {2, 3});
+                                        }};
+  for (const std::function<void()>& press : presses) {
+    press();
+    EXPECT_EQ(d.ReadersHeard(), std::vector<ReaderEvent>{News({2, 3})});
+    ExpectNewsToldOnce({2, 3}, "Игра окончена, новая игра в меню Файл, пункт Новая игра");
+    EXPECT_EQ(d.BoardShown().Pixels, lost.Pixels);
+  }
 }
 
 // With the focus in another program's window, the readers hear the board's cells renamed, but no
@@ -943,7 +976,7 @@ TEST_F(Keyboard, AReaderHearsTheBoardsFocusOnlyWhileItHasIt) {
   AskForTheBoard();
   d.FocusAnotherProgram();
   EXPECT_EQ(d.ReadBoard().Focus, std::nullopt);
-  d.ReadersHeard();
+  ForgetWhatWasHeard();
   Keys({Key::Right, Key::ContextMenu});
   EXPECT_EQ(d.ReadersHeard(), std::vector<ReaderEvent>{Renamed({1, 2})});
   d.Activate(Window::Form1);
@@ -957,10 +990,12 @@ TEST_F(Keyboard, AReaderIsToldOfANewTable) {
   d.ChooseMenuItem(7);
   d.SetText(Control::SpinEdit1, "8");
   d.SetText(Control::SpinEdit2, "7");
-  d.ReadersHeard();
+  ForgetWhatWasHeard();
   ConfirmSettings();
   d.Activate(Window::Form1);
-  EXPECT_EQ(d.ReadersHeard(), (std::vector<ReaderEvent>{NewTable, Focus({1, 1})}));
+  // The new game is told as the board takes the focus.
+  EXPECT_EQ(d.ReadersHeard(), (std::vector<ReaderEvent>{NewTable, Focus({1, 1}), News({1, 1})}));
+  ExpectNewsToldOnce({1, 1}, "Новая игра, поле 8 на 7");
   const ReaderTable table = d.ReadBoard();
   EXPECT_EQ(std::pair(table.Rows, table.Cols), std::pair(7, 8));
 }

@@ -188,10 +188,11 @@ QImage ClientPart(const QRect& part) {
 }
 
 std::vector<ReaderEvent> heard;
+std::vector<std::string> newsHeard;
 
 // What a reader hears of the board and its cells, in the table's terms. Qt's own focus event of
-// the board itself is not among them, and the news of a press is heard once: the front end tells
-// it gone first (BoardAccessible::relay says why).
+// the board itself is not among them, nor the news told gone after it was told
+// (BoardAccessible::relay says why).
 void Hear(QAccessibleEvent* event) {
   if (Form1 == nullptr) return;
   QAccessibleInterface* object = event->accessibleInterface();
@@ -207,8 +208,12 @@ void Hear(QAccessibleEvent* event) {
   const CellPos at{cell->rowIndex() + 1, cell->columnIndex() + 1};
   if (type == QAccessible::NameChanged) heard.push_back({ReaderEvent::Kind::Renamed, at});
   if (type == QAccessible::Focus) heard.push_back({ReaderEvent::Kind::Focus, at});
-  if (type == QAccessible::DescriptionChanged && !object->text(QAccessible::Description).isEmpty())
+  if (type == QAccessible::DescriptionChanged) {
+    const QString news = object->text(QAccessible::Description);
+    if (news.isEmpty()) return;
     heard.push_back({ReaderEvent::Kind::News, at});
+    newsHeard.push_back(news.toStdString());
+  }
 }
 
 // As a reader on the bus does, whatever bridge the platform has: offscreen no bridge turns
@@ -514,6 +519,10 @@ class QtFormsDriver final : public FormsDriver {
   std::vector<ReaderEvent> ReadersHeard() override {
     QCoreApplication::processEvents();
     return std::exchange(heard, {});
+  }
+  std::vector<std::string> NewsHeard() override {
+    QCoreApplication::processEvents();
+    return std::exchange(newsHeard, {});
   }
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {

@@ -3,10 +3,11 @@
 Run by ScreenReaderTest.sh on a display and session bus of its own, with accessibility turned on:
 asks the settings fields for their text in every way a reader may, each answer within a deadline;
 sets up a 6 by 6 board with one mine there, finds the board as a table, reads every cell's name,
-follows the focus while keys move the cursor, reads the About window as it opens, plays to a loss and to a win from the keyboard, and
-checks that every renamed cell, each press's news on the cursor's cell and the game's end were
-told as they happened; and that Alt right after moves and presses on the board leaves the focus on
-the menu.
+follows the focus while keys move the cursor, reads the About window as it opens, plays to a loss
+and to a win from the keyboard, and checks that every renamed cell, each press's news on the
+cursor's cell (once: asked again, the cell has none), the game's end, a press on the finished game
+and a new game were told as they happened; and that Alt right after moves and presses on the board
+leaves the focus on the menu.
 """
 
 import subprocess
@@ -21,6 +22,7 @@ from atspi_client import fail, find, find_app, press_key, wait_for, window_named
 ROWS = COLS = 6
 COVERED, FLAG, FLAG_ON_MINE = "закрыта", "флажок", "флажок на мине"
 MINE, BLAST, EMPTY = "мина", "взорванная мина", "пусто"
+GAME_OVER = "Игра окончена, новая игра в меню Файл, пункт Новая игра"
 
 
 class Reader:
@@ -250,11 +252,18 @@ def press_and_hear(board, reader, key, cell):
     if told != changed:
         fail(f"renamed {sorted(changed)}, told {sorted(told)}")
     news = [e.any_data for e in reader.take("object:property-change:accessible-description",
-                                            pyatspi.ROLE_TABLE_CELL)]
+                                            pyatspi.ROLE_TABLE_CELL) if e.any_data]
     if not news or not news[-1].startswith((after[cell], "Поражение", "Победа")) \
             or after[cell] not in news[-1]:
         fail(f"the news of {key} on {cell} ({after[cell]}) was told as {news}")
+    check_told_once(board, cell)
     return after
+
+
+def check_told_once(board, cell):
+    """Asked again, the cell has no news: it answers what it shows."""
+    if board.cell(*cell).description:
+        fail(f"{cell} still says {board.cell(*cell).description!r} after its news was told")
 
 
 def play_to_a_loss(board, reader):
@@ -319,8 +328,11 @@ def check_the_menu_keeps_the_focus(board, reader):
     reader.settle()
     reader.events.clear()
     for attempt in range(30):
+        # As quick as a player's fingers: keys that come faster than the bridge hands them on
+        # reach Qt's shortcuts out of their order.
         for key in ("Right", "Menu", "Left", "space", "Alt_L"):
             press_key(key)
+            time.sleep(0.05)
         reader.pump_until(lambda: reader.heard("object:state-changed:focused",
                                                pyatspi.ROLE_MENU_ITEM))
         reader.settle(0.3)
@@ -335,14 +347,40 @@ def check_the_menu_keeps_the_focus(board, reader):
         reader.events.clear()
 
 
+def check_a_finished_game_tells_a_press(board, reader):
+    """Space and the flag key on a finished game change nothing, and tell that the game is over."""
+    before = board.names()
+    for key in ("space", "Menu"):
+        press_key(key)
+        if not reader.pump_until(lambda: news_told(reader)):
+            fail(f"{key} on a finished game told nothing")
+        reader.settle()
+        told = news_told(reader)
+        if told != [GAME_OVER]:
+            fail(f"{key} on a finished game was told as {told}")
+        reader.take("object:property-change:accessible-description")
+        if board.names() != before:
+            fail(f"{key} on a finished game changed the board")
+
+
+def news_told(reader):
+    return [e.any_data for e in reader.events
+            if e.type == "object:property-change:accessible-description" and e.any_data
+            and e.source.getRole() == pyatspi.ROLE_TABLE_CELL]
+
+
 def start_new_game(board, reader):
     menu_item = find(board.window, pyatspi.ROLE_MENU_ITEM, "Новая игра")
     menu_item.queryAction().doAction(0)
     if not reader.pump_until(lambda: board.outcome() == ""
                              and set(board.names().values()) == {COVERED}):
         fail("the new game is not a covered board")
+    reader.pump_until(lambda: news_told(reader))
     reader.settle()
-    reader.take("object:property-change:accessible-name")
+    if news_told(reader) != [f"Новая игра, поле {COLS} на {ROWS}"]:
+        fail(f"the new game was told as {news_told(reader)}")
+    check_told_once(board, (1, 1))
+    reader.events.clear()
 
 
 def main():
@@ -361,6 +399,7 @@ def main():
         check_about_read(app, board, reader, about_texts(sys.argv[1]))
         play_to_a_loss(board, reader)
         check_end_told(reader, "Поражение")
+        check_a_finished_game_tells_a_press(board, reader)
         check_the_menu_keeps_the_focus(board, reader)
         start_new_game(board, reader)
         play_to_a_win(board, reader)

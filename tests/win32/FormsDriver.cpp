@@ -101,6 +101,17 @@ LPARAM PointTo(Control field, int32_t delta, bool onTheButton) {
 }
 
 std::vector<ReaderEvent> heard;
+std::vector<std::string> newsHeard;
+
+// The cell's description, as a reader asks for it on hearing that it changed.
+std::string DescriptionOf(HWND window, LONG object, LONG child) {
+  IAccessible* source = nullptr;
+  VARIANT id{};
+  if (AccessibleObjectFromEvent(window, object, child, &source, &id) != S_OK) return "(failed)";
+  std::string text = AskText(&IAccessible::get_accDescription, source, id.lVal);
+  source->Release();
+  return text == "(none)" ? "" : text;
+}
 
 bool timerFired = false;
 void CALLBACK FireTimer(HWND, UINT, UINT_PTR, DWORD) { timerFired = true; }
@@ -114,8 +125,11 @@ void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG ch
   const bool board = child == CHILDID_SELF;
   using Kind = ReaderEvent::Kind;
   if (event == EVENT_OBJECT_REORDER && board) heard.push_back({Kind::NewTable});
-  if (event == EVENT_OBJECT_DESCRIPTIONCHANGE)
-    heard.push_back(board ? ReaderEvent{Kind::Outcome} : ReaderEvent{Kind::News, cell});
+  if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && board) heard.push_back({Kind::Outcome});
+  if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && !board) {
+    heard.push_back({Kind::News, cell});
+    newsHeard.push_back(DescriptionOf(window, object, child));
+  }
   if (event == EVENT_OBJECT_NAMECHANGE && !board) heard.push_back({Kind::Renamed, cell});
   if (event == EVENT_OBJECT_FOCUS && !board) heard.push_back({Kind::Focus, cell});
 }
@@ -366,6 +380,10 @@ class Win32FormsDriver final : public FormsDriver {
   std::vector<ReaderEvent> ReadersHeard() override {
     PumpUntilQuiet();
     return std::exchange(heard, {});
+  }
+  std::vector<std::string> NewsHeard() override {
+    PumpUntilQuiet();
+    return std::exchange(newsHeard, {});
   }
 
   std::optional<ModalResult> RunAbout(const std::function<void()>& whileOpen) override {
