@@ -37,14 +37,15 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libfontconfig-dev libxcb1-dev fonts-
 # reads the board over AT-SPI from Python, on a session bus of its own, and Orca's test hears Orca
 # itself there, speaking through speech-dispatcher to no sound device; the session's tests need
 # the dbus-launch that an autolaunch: bus address would start, and Qt's Wayland platform, to find
-# no compositor, and strace, to see that a start that fails writes nothing; the package's test runs
+# no compositor, and strace, to see that a start that fails writes nothing; Orca's test makes a
+# Russian locale from the locales' sources (locales); the package's test runs
 # lintian and hardening-check (devscripts) on the package and man on its manual page; the
 # scenarios' driver turns Qt's accessibility on through its private headers, as a reader's bridge
 # does.)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev file
   xvfb x11-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev libstb-dev openbox libx11-dev
   libxtst-dev dbus at-spi2-core python3-pyatspi dbus-x11 qt6-wayland orca speech-dispatcher
-  lintian devscripts man-db qt6-base-private-dev strace)
+  lintian devscripts man-db qt6-base-private-dev strace locales)
 # What the Windows build and its tests under Wine need: CMake, make and the machine's own compiler
 # (which builds the tool that turns the program's pictures into icon files), the 32-bit cross
 # compiler of the win32 thread variant (cmake/i686-w64-mingw32.cmake says why), Wine (whose

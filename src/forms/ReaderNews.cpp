@@ -32,25 +32,34 @@ void ReaderNews::Asked(const Game& game) {
 }
 
 ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now, Cause cause) {
-  if (!listening_) return {};
+  if (!listening_) {
+    // The game a reader first meets is new to it: it is told as the board takes the focus.
+    KeepNews(now, cause == Cause::NewGame ? NewGameNews(game) : std::string(), true);
+    return {};
+  }
   NamesTold::Changes changes = names_.Update(game);
   // A press that moved the game changes the cell pressed, where the cursor now is, or ends the
   // game; a finished game ignores a press, and says so.
   const bool moved = cause == Cause::Press && (!changes.Cells.empty() || changes.Outcome);
-  news_.clear();
+  std::string news;
   if (moved) {
-    news_ = CellName(game, now);
-    if (changes.Outcome) news_ = GameOutcome(game) + ", " + news_;
-    if (changes.Opened > 1) news_ += ", " + CellsOpened(changes.Opened);
+    news = CellName(game, now);
+    if (changes.Outcome) news = GameOutcome(game) + ", " + news;
+    if (changes.Opened > 1) news += ", " + CellsOpened(changes.Opened);
   } else if (cause == Cause::Press && game.GameState == StateOver) {
-    news_ = std::string(GameOverHint);
+    news = std::string(GameOverHint);
   } else if (cause == Cause::NewGame) {
-    news_ = NewGameNews(game);
+    news = NewGameNews(game);
   }
-  cell_ = now;
-  newGame_ = cause == Cause::NewGame;
-  return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before,
-          !news_.empty()};
+  const bool hasNews = !news.empty();
+  KeepNews(now, std::move(news), cause == Cause::NewGame);
+  return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before, hasNews};
+}
+
+void ReaderNews::KeepNews(CellPos cell, std::string news, bool newGame) {
+  cell_ = cell;
+  news_ = std::move(news);
+  newGame_ = newGame;
 }
 
 std::string ReaderNews::TakeDescriptionOf(CellPos cell) {

@@ -51,7 +51,7 @@ class ReaderNews {
   void Asked(const Game& game);
   bool Listening() const { return listening_; }
   // What a handler changed, the cursor having gone from `before` to `now`; nothing while no
-  // reader listens.
+  // reader listens, but a new game, which waits for the reader's first focus on the board.
   News Since(const Game& game, CellPos before, CellPos now, Cause cause);
   // The cell's description, asked: the news of the last handler where it is the cell's and not yet
   // told, the game's end first, then what the cell shows and how many cells a flood opened
@@ -63,6 +63,8 @@ class ReaderNews {
   void Forget() { news_.clear(); }
 
  private:
+  void KeepNews(CellPos cell, std::string news, bool newGame);
+
   bool listening_ = false;
   NamesTold names_;  // as the readers were last told them
   CellPos cell_{0, 0};

@@ -5,8 +5,10 @@ Orca says is read from the SPEECH OUTPUT lines of its debug log. Plays the setti
 field's label and value as the focus comes to it, the values as keys change them), the board
 taking the focus (the table, then the cursor's cell), the About window opening, moves, a flag set
 and taken off, Space on a number and on a flood, a loss, a new game, and a won game on a board
-with one mine. What Orca says of a press must be the cursor's cell's news as the accessibility bus
-gives it.
+with one mine. What Orca says of a press must be the cursor's cell's news, told once; a new game
+is said, and a press on a finished game; "where am I" says a flagged cell's flag once; Alt right
+after moves and flags leaves Orca on the menu, thirty times in a row. In English, or in Russian
+where the locale is (ScreenReaderTest.sh --russian), in Orca's own words for each.
 """
 
 import os
@@ -20,7 +22,20 @@ import pyatspi
 from atspi_client import fail, find, find_app, press_key, wait_for, window_named
 
 COVERED = "закрыта"
+GAME_OVER = "Игра окончена, новая игра в меню Файл, пункт Новая игра"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# What Orca itself says, in its language.
+WORDS = {
+    "en": {"spin": "spin button", "push": "push button", "space": "space",
+           "table": "table with {} rows {} columns", "dialog": "dialog", "escape": "escape"},
+    "ru": {"spin": "кнопка вращения", "push": "нажимаемая кнопка", "space": "пробел",
+           "table": "таблица с {} строками {} столбцов", "dialog": "диалог",
+           "escape": "escape"},
+}[os.environ.get("LANGUAGE", "en")[:2]]
+
+
+def new_game(cols, rows):
+    return f"Новая игра, поле {cols} на {rows}"
 
 
 class Orca:
@@ -96,13 +111,15 @@ class Board:
             orca.expect(name, key(name), self.cell(row, col).name)
 
     def press(self, orca, name):
-        """Space or the Menu key at the cursor: Orca says the cell's news, as the bus gives it."""
+        """Space or the Menu key at the cursor: Orca says the cell's news last, which names what
+        the cell now shows, and which the cell, asked again, no longer gives."""
         before = self.names()
-        said = orca.after(key(name), lambda said: [s for s in said if s != "space"])
+        said = orca.after(key(name), lambda said: [s for s in said if s != WORDS["space"]])
         cell = self.cell(*self.cursor)
-        news = cell.description
-        if not news or said[-1:] != [news]:
-            fail(f"{name} on {self.cursor}: Orca said {said}, the cell's news is {news!r}")
+        news = said[-1] if said else ""
+        if cell.name not in news or cell.description:
+            fail(f"{name} on {self.cursor}: Orca said {said}, the cell is {cell.name!r} and its "
+                 f"news still {cell.description!r}")
         after = self.names()
         opened = [c for c in after if before[c] == COVERED and after[c] not in (COVERED, "мина")]
         print(f"{name} on {self.cursor}: {said}")
@@ -113,8 +130,8 @@ def start(orca, program):
     """The program starts with the focus in the first field: its label and its whole value."""
     wait_for("Orca", lambda: orca.new_speech()[0] or None, 30)
     said = orca.after(lambda: processes.append(subprocess.Popen([program])),
-                      lambda said: "по горизонтали 10 spin button" in said, deadline=20)
-    if "по горизонтали 10 spin button" not in said:
+                      lambda said: f"по горизонтали 10 {WORDS['spin']}" in said, deadline=20)
+    if f"по горизонтали 10 {WORDS['spin']}" not in said:
         fail(f"the settings window opened and Orca said {said}")
     print(f"start: {said}")
 
@@ -127,9 +144,10 @@ def play_the_settings(orca, app):
         fail(f"16 typed at the start joined the initial number: Orca said {said}")
     orca.expect("Down in a field", key("Down"), "15")
     orca.expect("Up in a field", key("Up"), "16")
-    orca.expect("Tab to the second field", key("Tab"), "по вертикали 10 spin button")
-    orca.expect("Tab to OK", key("Tab"), "OK push button")
-    orca.expect("OK", key("space"), "Поле", "table with 10 rows 16 columns", COVERED)
+    orca.expect("Tab to the second field", key("Tab"), f"по вертикали 10 {WORDS['spin']}")
+    orca.expect("Tab to OK", key("Tab"), f"OK {WORDS['push']}")
+    orca.expect("OK", key("space"), "Поле", WORDS["table"].format(10, 16), COVERED,
+                new_game(16, 10))
     return Board(app, 10, 16)
 
 
@@ -139,11 +157,11 @@ def hear_the_about_window(orca, board, program):
     board's cell is read again."""
     version = subprocess.run([program, "--version"], capture_output=True, text=True,
                              check=True).stdout.split()[-1]
-    texts = ["О программе dialog", "Зорвик", f"Версия-{version}", "Проект Зорвик",
-             "Свободная игра, лицензия MIT", "OK push button"]
+    texts = [f"О программе {WORDS['dialog']}", "Зорвик", f"Версия-{version}", "Проект Зорвик",
+             "Свободная игра, лицензия MIT", f"OK {WORDS['push']}"]
     item = find(board.window, pyatspi.ROLE_MENU_ITEM, "О программе")
     said = orca.after(lambda: item.queryAction().doAction(0),
-                      lambda said: "OK push button" in said)
+                      lambda said: f"OK {WORDS['push']}" in said)
     heard, at = " ".join(said), 0
     for text in texts:
         at = heard.find(text, at)
@@ -160,7 +178,7 @@ def hear_the_menu_bar(orca, board):
     again leaves the bar for the board, whose cell Orca reads."""
     orca.expect("F10", key("F10"), "Файл")
     # Key by key, as a player presses them: the second once the menu has closed.
-    orca.expect("Escape", key("Escape"), "escape")
+    orca.expect("Escape", key("Escape"), WORDS["escape"])
     orca.expect("Escape again", key("Escape"), board.cell(*board.cursor).name)
 
 
@@ -177,6 +195,7 @@ def play_to_the_end(orca, board):
             if news.startswith("Поражение"):
                 if news != "Поражение, взорванная мина":
                     fail(f"the loss was told as {news!r}")
+                orca.expect("Space on the finished game", key("space"), GAME_OVER)
                 return heard
             if after[(row, col)] == "пусто":
                 if not re.fullmatch(rf"пусто, открыт[оа] {opened} клет(ка|ки|ок)", news):
@@ -198,6 +217,36 @@ def choose_menu_item(board, menu, done):
     board.cursor = (1, 1)
 
 
+def start_a_new_game(orca, board):
+    """"Новая игра" from the menu: Orca says so, with the board's size."""
+    orca.expect("Новая игра", lambda: choose_menu_item(board, "Новая игра", all_covered(board)),
+                new_game(board.cols, board.rows))
+
+
+def where_am_i(orca, name):
+    """Orca's "where am I" says the cell's name once: the news of the press there was told."""
+    said = orca.after(key("KP_Enter"), lambda said: name in said)
+    if said.count(name) != 1:
+        fail(f"where am I on a cell that shows {name!r}: Orca said {said}")
+    print(f"where am I: {said}")
+
+
+def check_the_menu_keeps_the_focus(orca, board):
+    """Alt right after a move and a flag set and taken off: Orca is on the menu's first item, and
+    stays there, thirty times in a row; Escape brings it back to the board."""
+    for attempt in range(30):
+        step = "Left" if board.cursor[1] > 1 else "Right"
+        for name in (step, "Menu", "Menu"):
+            press_key(name)
+            time.sleep(0.05)
+        board.cursor = (board.cursor[0], board.cursor[1] + (1 if step == "Right" else -1))
+        said = orca.after(key("Alt_L"), lambda said: "Файл" in said)
+        if "Файл" not in said or "Поле" in said[said.index("Файл"):]:
+            fail(f"Alt after a move and flags, attempt {attempt + 1}: Orca said {said}")
+        orca.expect("Escape", key("Escape"), "Поле")
+    print("Alt after moves and flags: 30 times on the menu")
+
+
 def all_covered(board):
     return lambda: all(name == COVERED for name in board.names().values())
 
@@ -215,12 +264,16 @@ def play_a_loss(orca, board):
     """A flag set and taken off; then numbers, floods and a loss, as many games as it takes."""
     board.move_to(orca, (1, 2))
     board.move_to(orca, (2, 2))
-    if board.press(orca, "Menu")[0] != "флажок" or board.press(orca, "Menu")[0] != COVERED:
-        fail("a flag set and taken off was not told so")
+    if board.press(orca, "Menu")[0] != "флажок":
+        fail("a flag set was not told so")
+    where_am_i(orca, "флажок")
+    if board.press(orca, "Menu")[0] != COVERED:
+        fail("a flag taken off was not told so")
+    check_the_menu_keeps_the_focus(orca, board)
     heard = set()
     for _ in range(20):
         heard |= play_to_the_end(orca, board)
-        choose_menu_item(board, "Новая игра", all_covered(board))
+        start_a_new_game(orca, board)
         if heard == {"number", "flood"}:
             orca.expect("a move in a new game", key("Right"), COVERED)
             board.cursor = (1, 2)
@@ -236,13 +289,13 @@ def play_a_win(orca, app, board):
                      focused_in(app, "Настройка", pyatspi.ROLE_PUSH_BUTTON, "OK"))
     for field, was, typed in (("Количество мин", "10", "1"), ("по горизонтали", "16", "6"),
                               ("по вертикали", "10", "7")):
-        orca.expect(f"Tab to {field}", key("Tab"), f"{field} {was} spin button")
+        orca.expect(f"Tab to {field}", key("Tab"), f"{field} {was} {WORDS['spin']}")
         # The key's echo, then the field's new value. (Orca keeps one last value for every field
         # and says nothing of a value equal to it: hence three different ones.)
         if orca.expect(f"{typed} typed in {field}", key(typed), typed).count(typed) < 2:
             fail(f"the value {typed} typed in {field} was not told")
-    orca.expect("Tab to OK", key("Tab"), "OK push button")
-    orca.expect("OK", key("space"), "table with 7 rows 6 columns")
+    orca.expect("Tab to OK", key("Tab"), f"OK {WORDS['push']}")
+    orca.expect("OK", key("space"), WORDS["table"].format(7, 6), new_game(6, 7))
     board = Board(app, 7, 6)
     for _ in range(20):
         for cell in board.names():
@@ -258,7 +311,7 @@ def play_a_win(orca, app, board):
             if board.press(orca, "Menu")[0] != "Победа, флажок на мине":
                 fail("the winning flag was not told as the win")
             return
-        choose_menu_item(board, "Новая игра", all_covered(board))
+        start_a_new_game(orca, board)
     fail("twenty games lost on a board of one mine")
 
 

@@ -4,12 +4,18 @@
 # bus and registry (at-spi2-core) start on demand, with accessibility turned on as a reader turns
 # it on. With --orca, Orca itself runs there too, with its default settings, in a home of its own
 # whose speech-dispatcher speaks to no sound device; SCRIPT reads what Orca said from Orca's debug
-# log, $ORCA_LOG. The bus daemons' own chatter is left out of the output.
-#   ScreenReaderTest.sh [--orca] SCRIPT PROGRAM [ARGUMENT...]   (the arguments are the script's)
+# log, $ORCA_LOG. With --russian, the test, the program and Orca run in a Russian locale, made in
+# the test's own folder. The bus daemons' own chatter is left out of the output.
+#   ScreenReaderTest.sh [--orca] [--russian] SCRIPT PROGRAM [ARGUMENT...]
+# (the arguments are the script's)
 set -euo pipefail
-orca=false
+orca=false russian=false
 if [ "$1" = --orca ]; then
   orca=true
+  shift
+fi
+if [ "$1" = --russian ]; then
+  russian=true
   shift
 fi
 script=$1 program=$2
@@ -55,6 +61,13 @@ if $orca; then
   # Orca writes its debug log through a buffer: each line is written as it is made instead.
   printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_buffering=True)' \
     >"$XDG_DATA_HOME/orca/orca-customizations.py"
+fi
+if $russian; then
+  locales=$(mktemp -d)
+  add_exit_trap "rm -rf '$locales'"
+  localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8"
+  export LOCPATH=$locales LANG=ru_RU.UTF-8 LANGUAGE=ru
+  unset LC_ALL
 fi
 # The system's Python: pyatspi and its GObject bindings are Debian packages of it. The bus's
 # launcher keeps its settings in memory, where turning accessibility on writes them.

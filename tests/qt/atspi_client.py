@@ -8,7 +8,7 @@ import pyatspi
 
 KEYS = {"Left": 0xFF51, "Right": 0xFF53, "Up": 0xFF52, "Down": 0xFF54, "Home": 0xFF50,
         "End": 0xFF57, "Tab": 0xFF09, "space": 0x20, "Menu": 0xFF67, "BackSpace": 0xFF08,
-        "F10": 0xFFC7, "Alt_L": 0xFFE9, "Escape": 0xFF1B,
+        "F10": 0xFFC7, "Alt_L": 0xFFE9, "Escape": 0xFF1B, "KP_Enter": 0xFF8D,
         **{digit: ord(digit) for digit in "0123456789"}}
 
 
