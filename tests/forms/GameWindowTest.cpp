@@ -169,12 +169,17 @@ TEST_F(GameWindowTest, ANewGameShowsTheWholeBoardCovered) {
     EXPECT_EQ(cell.brush, Colors::Silver);
 }
 
+// Nothing is told until a reader asks; then, as the board takes the focus, the new game that it
+// first meets.
 TEST_F(GameWindowTest, NothingIsToldUntilAReaderAsks) {
   Keys({KeyCode::Right, KeyCode::Space});
   window.BoardEnter();
   window.N2Click();
   EXPECT_TRUE(Heard().empty());
   AskForTheBoard();
+  window.BoardEnter();
+  EXPECT_EQ(Heard(), (std::vector<ReaderEvent>{Focus({1, 1}), News({1, 1})}));
+  EXPECT_EQ(window.ReaderDescription(CellPos{1, 1}), "Новая игра, поле 10 на 10");
   Keys({KeyCode::Right});  // from the new game's top-left cell
   EXPECT_EQ(Heard(), std::vector<ReaderEvent>{Focus({1, 2})});
 }
