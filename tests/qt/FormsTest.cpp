@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -53,12 +54,14 @@ class FormsTest : public QObject {
     Form1->activateWindow();  // as the window system activates it (offscreen, none does)
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTimer::singleShot(0, [] {
-      QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+      // Closed whatever the checks find, or the test would wait in the window forever.
+      const auto close = qScopeGuard([] { AboutBox->OKButton->click(); });
+      // The window itself has the focus: Qt counts a dialog active while its owner is.
+      QTRY_VERIFY(QGuiApplication::focusWindow() == AboutBox->windowHandle());
       QTest::keyClick(AboutBox->OKButton, Qt::Key_F10);
       QVERIFY(AboutBox->isVisible());
       QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
       QCOMPARE(QApplication::activePopupWidget(), nullptr);
-      AboutBox->OKButton->click();
     });
     Form1->N6Click();
     Form1->activateWindow();
