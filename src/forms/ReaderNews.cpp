@@ -34,7 +34,7 @@ void ReaderNews::Asked(const Game& game) {
 ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now, Cause cause) {
   if (!listening_) {
     // The game a reader first meets is new to it: it is told as the board takes the focus.
-    KeepNews(now, cause == Cause::NewGame ? NewGameNews(game) : std::string(), true);
+    KeepNews(now, cause == Cause::NewGame ? NewGameNews(game) : std::string(), cause);
     return {};
   }
   NamesTold::Changes changes = names_.Update(game);
@@ -52,14 +52,14 @@ ReaderNews::News ReaderNews::Since(const Game& game, CellPos before, CellPos now
     news = NewGameNews(game);
   }
   const bool hasNews = !news.empty();
-  KeepNews(now, std::move(news), cause == Cause::NewGame);
+  KeepNews(now, std::move(news), cause);
   return {std::move(changes.Cells), changes.NewBoard, changes.Outcome, now != before, hasNews};
 }
 
-void ReaderNews::KeepNews(CellPos cell, std::string news, bool newGame) {
+void ReaderNews::KeepNews(CellPos cell, std::string news, Cause cause) {
   cell_ = cell;
   news_ = std::move(news);
-  newGame_ = newGame;
+  newGame_ = cause == Cause::NewGame;
 }
 
 std::string ReaderNews::TakeDescriptionOf(CellPos cell) {

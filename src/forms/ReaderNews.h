@@ -63,7 +63,7 @@ class ReaderNews {
   void Forget() { news_.clear(); }
 
  private:
-  void KeepNews(CellPos cell, std::string news, bool newGame);
+  void KeepNews(CellPos cell, std::string news, Cause cause);
 
   bool listening_ = false;
   NamesTold names_;  // as the readers were last told them
